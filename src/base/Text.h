@@ -1,0 +1,27 @@
+/// Small operations on texts: Russian plurals, cropping and transport encodings.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kormela {
+
+/// A word as it follows 1, 2 and 5.
+struct PluralForms {
+    QString one;
+    QString few;
+    QString many;
+};
+
+QString getNumEnding(qint64 count, const PluralForms& forms);
+
+/// Cuts at the first space or comma from `limit` bytes of UTF-8 on and adds "...".
+QString cropText(const QString& text, qsizetype limit);
+
+QString encodeToBase64(const QString& text);
+QString decodeFromBase64(const QString& text);
+
+/// Percent-encodes every byte but ASCII letters, digits and "_", with lower-case hexadecimal digits.
+QString urlEscape(const QString& text);
+
+} // namespace kormela
