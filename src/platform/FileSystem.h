@@ -30,6 +30,8 @@ public:
     QString folderPath(Folder base) const;
     /// The full path; nothing for a name that is not confined.
     std::optional<QString> pathForFile(const File& file) const;
+    /// The same, and nothing for a resource or a base folder itself.
+    std::optional<QString> writablePath(const File& file) const;
 
     bool fileIsExists(const File& file) const;
     /// Whether the base folder itself has an entry of exactly that name. Raises `Error` when it cannot be listed.
@@ -63,8 +65,6 @@ public:
     void deleteAll(const File& folder, const QString& name);
 
 private:
-    std::optional<QString> writablePath(const File& file) const;
-
     QString dataFolder_;
     QString resourceFolder_;
 };
