@@ -47,6 +47,20 @@ constexpr Setting SETTINGS[] = {
     {"TWITTER_CONSUMER_KEY", &Deployment::TWITTER_CONSUMER_KEY},
     {"TWITTER_CONSUMER_SECRET", &Deployment::TWITTER_CONSUMER_SECRET},
     {"TWITTER_CALLBACK_URL", &Deployment::TWITTER_CALLBACK_URL},
+    {"VK_GROUP_ID", &Deployment::VK_GROUP_ID},
+    {"VK_GAMES_GROUP_ID", &Deployment::VK_GAMES_GROUP_ID},
+    {"SITE_URL", &Deployment::SITE_URL},
+    {"INSTALL_URL", &Deployment::INSTALL_URL},
+    {"INSTALL_URL_TWITTER", &Deployment::INSTALL_URL_TWITTER},
+    {"INSTALL_URL_VK", &Deployment::INSTALL_URL_VK},
+    {"INSTALL_URL_FACEBOOK", &Deployment::INSTALL_URL_FACEBOOK},
+    {"INSTALL_URL_WHATSAPP", &Deployment::INSTALL_URL_WHATSAPP},
+    {"SHARE_PICTURE_URL", &Deployment::SHARE_PICTURE_URL},
+    {"VICTORY_URL_TWITTER", &Deployment::VICTORY_URL_TWITTER},
+    {"VICTORY_URL_VK", &Deployment::VICTORY_URL_VK},
+    {"VICTORY_URL_FACEBOOK", &Deployment::VICTORY_URL_FACEBOOK},
+    {"VICTORY_URL_WHATSAPP", &Deployment::VICTORY_URL_WHATSAPP},
+    {"VICTORY_PICTURE_URL", &Deployment::VICTORY_PICTURE_URL},
 };
 
 bool assign(QString& member, const QJsonValue& value)

@@ -66,6 +66,23 @@ struct Deployment {
     QString TWITTER_CONSUMER_KEY;
     QString TWITTER_CONSUMER_SECRET;
     QString TWITTER_CALLBACK_URL;
+    /// The communities that the side menu offers to join: the maker's, and VK's own about games.
+    QString VK_GROUP_ID = u"1"_qs;
+    QString VK_GAMES_GROUP_ID = u"2"_qs;
+
+    // The links and pictures in what players share.
+    QString SITE_URL = u"https://kormela.invalid/"_qs;
+    QString INSTALL_URL = u"https://kormela.invalid/install"_qs;
+    QString INSTALL_URL_TWITTER = u"https://kormela.invalid/install/twitter"_qs;
+    QString INSTALL_URL_VK = u"https://kormela.invalid/install/vk"_qs;
+    QString INSTALL_URL_FACEBOOK = u"https://kormela.invalid/install/facebook"_qs;
+    QString INSTALL_URL_WHATSAPP = u"https://kormela.invalid/install/whatsapp"_qs;
+    QString SHARE_PICTURE_URL = u"https://kormela.invalid/share.png"_qs;
+    QString VICTORY_URL_TWITTER = u"https://kormela.invalid/victory/twitter"_qs;
+    QString VICTORY_URL_VK = u"https://kormela.invalid/victory/vk"_qs;
+    QString VICTORY_URL_FACEBOOK = u"https://kormela.invalid/victory/facebook"_qs;
+    QString VICTORY_URL_WHATSAPP = u"https://kormela.invalid/victory/whatsapp"_qs;
+    QString VICTORY_PICTURE_URL = u"https://kormela.invalid/victory.png"_qs;
 };
 
 } // namespace kormela
