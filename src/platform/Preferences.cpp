@@ -24,8 +24,10 @@ bool Preferences::save(const QString& key, const QJsonValue& value)
 
 void Preferences::addKey(const QString& key)
 {
-    if (!values_.contains(key))
-        values_.insert(key, QJsonValue::Null);
+    if (values_.contains(key))
+        return;
+    const QJsonValue older = json::decode(files_.readFile({key}));
+    values_.insert(key, older.isUndefined() ? QJsonValue() : older);
 }
 
 } // namespace kormela

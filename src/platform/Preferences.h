@@ -24,7 +24,8 @@ public:
     bool save(const QString& key, const QJsonValue& value);
 
     QStringList keys() const { return values_.keys(); }
-    /// Makes a key known without giving it a value.
+    /// Makes a key known. Older versions kept a table as JSON in a documents file named by its key; the key takes
+    /// that value when there is one.
     void addKey(const QString& key);
 
 private:
