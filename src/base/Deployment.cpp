@@ -39,6 +39,8 @@ constexpr Setting SETTINGS[] = {
     {"MP_TOKEN", &Deployment::MP_TOKEN},
     {"AD_KEY_ANDROID", &Deployment::AD_KEY_ANDROID},
     {"AD_KEY_IOS", &Deployment::AD_KEY_IOS},
+    {"ADMOB_PUBLISHER_ID", &Deployment::ADMOB_PUBLISHER_ID},
+    {"ADMOB_AD_UNIT_ID", &Deployment::ADMOB_AD_UNIT_ID},
     {"GPGS_RATING_ID", &Deployment::GPGS_RATING_ID},
     {"ACHIEVEMENT_IDS", &Deployment::ACHIEVEMENT_IDS},
     {"ONE_SIGNAL_ID_APP", &Deployment::ONE_SIGNAL_ID_APP},

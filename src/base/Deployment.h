@@ -49,6 +49,8 @@ struct Deployment {
     QString MP_TOKEN;
     QString AD_KEY_ANDROID;
     QString AD_KEY_IOS;
+    QString ADMOB_PUBLISHER_ID;
+    QString ADMOB_AD_UNIT_ID;
 
     // Game services.
     QString GPGS_RATING_ID = u"rating"_qs;

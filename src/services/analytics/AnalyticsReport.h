@@ -10,7 +10,7 @@
 
 namespace kormela {
 
-/// An event hit of the web analytics. Each part is a text, a number, or null when the event has none.
+/// An event hit of the web analytics. Each part is a text, a number, or no value when the event has none.
 struct WebHit {
     QString category;
     QJsonValue action;

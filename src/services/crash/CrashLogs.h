@@ -68,7 +68,7 @@ private:
     void countCrash();
     void showDialog();
 
-    void post(const HttpRequest& request, std::function<void(bool isAccepted)> onEnded);
+    void post(HttpRequest request, std::function<void(bool isAccepted)> onEnded);
     void sendLogs(const HttpRequest& request);
     void sendFromQueue(QStringList fileNames);
     void createCacheFolder();
