@@ -4,7 +4,7 @@
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
-    libzip-dev libcpp-httplib-dev
+    libzip-dev libcpp-httplib-dev libsqlite3-dev
     librsvg2-bin fonts-paratype python3 unzip
 )
 CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format sqlite3)

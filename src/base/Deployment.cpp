@@ -94,15 +94,20 @@ bool assign(QStringList& member, const QJsonValue& value)
 Deployment Deployment::fromJson(const QJsonObject& settings)
 {
     Deployment deployment;
+    deployment.apply(settings);
+    return deployment;
+}
+
+void Deployment::apply(const QJsonObject& settings)
+{
     for (const QString& key : settings.keys()) {
         const auto* setting =
             std::ranges::find_if(SETTINGS, [&](const Setting& known) { return key == QLatin1String(known.key); });
         if (setting == std::end(SETTINGS))
             throw Error(u"unknown setting %1"_qs.arg(key));
-        if (!std::visit([&](auto member) { return assign(deployment.*member, settings[key]); }, setting->member))
+        if (!std::visit([&](auto member) { return assign(this->*member, settings[key]); }, setting->member))
             throw Error(u"setting %1 has a value of the wrong form"_qs.arg(key));
     }
-    return deployment;
 }
 
 Edition Deployment::edition() const

@@ -14,6 +14,8 @@ enum class Edition { Bivoro, Keyword, Plain };
 struct Deployment {
     /// The defaults with the given keys replaced. Raises `Error` for an unknown key or a value of the wrong type.
     static Deployment fromJson(const QJsonObject& settings);
+    /// Replaces the given keys, with the same checks.
+    void apply(const QJsonObject& settings);
 
     Edition edition() const;
     QString HTTP_URL_BANNERS() const { return HTTP_BANNERS_DIRECTORY + u"baner.php"_qs; }
