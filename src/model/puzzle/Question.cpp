@@ -16,7 +16,7 @@ using Letters = std::span<Letter* const>;
 int spanOf(const QJsonValue& value, const QString& name)
 {
     const auto span = json::toNumber(value);
-    return span ? gridField(*span, name) : 1;
+    return span && *span >= 1 ? gridField(*span, name) : 1;
 }
 
 bool isUnlocked(const Letter* letter)
