@@ -38,4 +38,10 @@ std::optional<QJsonObject> acceptedAnswer(const HttpResponse& response)
     return answer;
 }
 
+std::optional<QString> answerField(const QJsonObject& answer, QStringView key)
+{
+    const auto text = json::toText(answer[key]);
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+
 } // namespace kormela

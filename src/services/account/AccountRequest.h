@@ -26,4 +26,7 @@ HttpRequest accountRequest(const Deployment& deployment, HttpMethod method, cons
 /// The answer when its `state` is "ok". The HTTP status is the caller's to judge.
 std::optional<QJsonObject> acceptedAnswer(const HttpResponse& response);
 
+/// A text or number of the answer; nothing when it is absent or empty.
+std::optional<QString> answerField(const QJsonObject& answer, QStringView key);
+
 } // namespace kormela
