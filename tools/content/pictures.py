@@ -1,5 +1,6 @@
 """Covers and clue pictures, composed from the drawings and rendered as PNG."""
 
+import re
 import subprocess
 
 from sources import FOLDER, Listing, Series
@@ -7,6 +8,7 @@ from sources import FOLDER, Listing, Series
 COVER_PIXELS = 384
 CLUE_PIXELS = 512
 PROMOTION_PIXELS = 1050
+SQUARE_IMAGE = re.compile(r'<image href="(.+?)\.svg" x="(\d+)" y="(\d+)" width="(\d+)" height="\4"/>')
 
 
 def cover(series: Series, listing: Listing) -> bytes:
@@ -20,7 +22,10 @@ def clue_picture(listing: Listing) -> bytes:
 
 
 def promotion() -> bytes:
-    return _render(PROMOTION_PIXELS, str(FOLDER / "promotion.svg"))
+    # Left as links, the drawings would be rendered at their own small size and then enlarged.
+    source = (FOLDER / "promotion.svg").read_text("utf-8")
+    svg = SQUARE_IMAGE.sub(lambda link: _placed(link[1], int(link[2]), int(link[3]), int(link[4])), source)
+    return _render(svg, PROMOTION_PIXELS)
 
 
 def _placed(name: str, x: int, y: int, size: int) -> str:
@@ -30,9 +35,9 @@ def _placed(name: str, x: int, y: int, size: int) -> str:
 
 def _render_square(background: str, content: str, pixels: int) -> bytes:
     svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">{content}</svg>'
-    return _render(pixels, f"--background-color={background}", source=svg.encode())
+    return _render(svg, pixels, f"--background-color={background}")
 
 
-def _render(width: int, *arguments: str, source: bytes = b"") -> bytes:
-    command = ["rsvg-convert", f"--width={width}", "--keep-aspect-ratio", *arguments]
-    return subprocess.run(command, input=source, stdout=subprocess.PIPE, check=True).stdout
+def _render(svg: str, width: int, *options: str) -> bytes:
+    command = ["rsvg-convert", f"--width={width}", "--keep-aspect-ratio", *options]
+    return subprocess.run(command, input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
