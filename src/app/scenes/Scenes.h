@@ -1,0 +1,19 @@
+/// The scene registry, by feature: each function gives its routes their scenes, and the scenes their collaborators.
+#pragma once
+
+namespace kormela {
+
+namespace ui {
+class SceneManager;
+}
+struct Services;
+
+// A presenter is shared with the factories of its scenes, and so lives for the whole run.
+void addHomeScenes(ui::SceneManager& scenes, Services& services);
+void addPuzzleScenes(ui::SceneManager& scenes, Services& services);
+void addWinScenes(ui::SceneManager& scenes, Services& services);
+void addShopScenes(ui::SceneManager& scenes, Services& services);
+void addSocialScenes(ui::SceneManager& scenes, Services& services);
+void addSettingsScenes(ui::SceneManager& scenes, Services& services);
+
+} // namespace kormela

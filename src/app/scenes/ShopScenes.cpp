@@ -1,0 +1,7 @@
+#include "app/scenes/Scenes.h"
+
+namespace kormela {
+
+void addShopScenes(ui::SceneManager&, Services&) {}
+
+} // namespace kormela
