@@ -1,5 +1,6 @@
 #include "ShippedContent.h"
 #include "base/Json.h"
+#include "model/puzzle/Jokes.h"
 #include "model/shop/SaleManager.h"
 
 #include <QDateTime>
@@ -65,16 +66,18 @@ TEST_F(ShippedFiles, EveryPromotionHasALinkAndAPicture)
     }
 }
 
-TEST_F(ShippedFiles, NoPhraseOrJokeIsBlank)
+TEST_F(ShippedFiles, NoPhraseIsBlank)
 {
     const QString phrases = QString::fromUtf8(files.readFile(resource(u"phrases.txt"_qs)));
     ASSERT_TRUE(phrases.endsWith(u'\n'));
     EXPECT_FALSE(phrases.chopped(1).split(u'\n').contains(u""));
+}
 
+TEST_F(ShippedFiles, TheCompiledJokesAreThoseOfTheFile)
+{
     const QJsonArray jokes = json::decode(files.readFile(resource(u"jokes.json"_qs))).toArray();
-    ASSERT_FALSE(jokes.isEmpty());
-    for (const QJsonValue joke : jokes)
-        EXPECT_FALSE(joke.toString().isEmpty());
+    EXPECT_FALSE(jokes.isEmpty());
+    EXPECT_EQ(QJsonArray::fromStringList(Jokes()), jokes);
 }
 
 } // namespace
