@@ -75,8 +75,13 @@ Measurement measure()
             throw Error(u"the archive was not unpacked"_qs);
         return time;
     };
-    return {.value = medianOf(SAMPLES, [&] { return timeOf(ours); }),
-            .baseline = medianOf(SAMPLES, [&] { return timeOf(theirs); })};
+    // In turns and the best of each, because whatever else uses the disk can double either time.
+    Measurement best{.value = timeOf(ours), .baseline = timeOf(theirs)};
+    for (int sample = 1; sample < SAMPLES; ++sample) {
+        best.value = std::min(best.value, timeOf(ours));
+        best.baseline = std::min(best.baseline, timeOf(theirs));
+    }
+    return best;
 }
 
 const Benchmark UNZIP("unzip", measure);
