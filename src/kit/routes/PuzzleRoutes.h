@@ -17,9 +17,17 @@ struct ScanwordSceneParams {
     std::optional<Folder> systemDirectory;
 };
 
+struct ZoomImageParams {
+    /// The picture's path in `systemDirectory`.
+    QString filename;
+    Folder systemDirectory = Folder::Documents;
+};
+
 namespace routes {
 inline constexpr ui::Route<ScanwordSceneParams> SceneGrid{"SceneGrid"};
 inline constexpr ui::Route<ScanwordSceneParams> SceneQuestionsList{"SceneQuestionsList"};
+inline constexpr ui::Route<ZoomImageParams> zoomImage{"zoomImage"};
+inline constexpr ui::Route<> askVK{"askVK"};
 } // namespace routes
 
 /// Makes the puzzle be built anew, with the settings and the balance of that time, when the player returns to it.
