@@ -18,9 +18,9 @@ App::App(const Platform& platform, const Deployment& deployment, ui::Stage& stag
       startup_(std::make_unique<Startup>(*services_, *scenes_))
 {
     addStartupScenes();
-    for (const auto addScenes :
-         {addHomeScenes, addPuzzleScenes, addWinScenes, addShopScenes, addSocialScenes, addSettingsScenes})
+    for (const auto addScenes : {addHomeScenes, addShopScenes, addSocialScenes, addSettingsScenes})
         addScenes(*scenes_, *services_);
+    addPuzzleScenes(*scenes_, *services_, addWinScenes(*scenes_, *services_));
 }
 
 App::~App()

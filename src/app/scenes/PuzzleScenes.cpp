@@ -2,6 +2,6 @@
 
 namespace kormela {
 
-void addPuzzleScenes(ui::SceneManager&, Services&) {}
+void addPuzzleScenes(ui::SceneManager&, Services&, const std::shared_ptr<WinFlow>&) {}
 
 } // namespace kormela
