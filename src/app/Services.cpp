@@ -33,7 +33,8 @@ Services::Services(const Platform& platform, const Deployment& settings, ui::Nav
       shopManager({deployment, device, files, preferences, nativeUi, networkConnection, phone.store, saleManager,
                    config, serverLog, synchronizer, networkWatcher}),
 
-      audioPlayer(audio, config), backEvent(navigator, panels, device, nativeUi)
+      audioPlayer(audio, config), backEvent(navigator, panels, device, nativeUi),
+      feedbackDialog(clock, device, nativeUi, preferences, deployment)
 {}
 
 } // namespace kormela

@@ -29,6 +29,7 @@
 #include "services/config/TimeEvents.h"
 #include "services/crash/CrashLogs.h"
 #include "services/crash/SessionLog.h"
+#include "services/feedback/FeedbackDialog.h"
 #include "services/social/Facebook.h"
 #include "services/social/Login.h"
 #include "services/social/PushNotification.h"
@@ -100,6 +101,7 @@ struct Services : Platform {
     AudioPlayer audioPlayer;
     Panels panels;
     BackEvent backEvent;
+    FeedbackDialog feedbackDialog;
 
     /// Owns the callbacks that stay for the whole run.
     Lifetime lifetime;

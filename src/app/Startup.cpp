@@ -66,6 +66,8 @@ void Startup::run(const StartupParams& params)
     startNotifications(params.loadArgs);
     with_.shopManager.init();
     with_.shopManager.updateProductList();
+    with_.feedbackDialog.init(
+        {{u"android"_qs, with_.deployment.STORE_URL_ANDROID}, {u"ios"_qs, with_.deployment.STORE_URL_IOS}});
     with_.facebook.init();
 }
 

@@ -51,6 +51,7 @@ constexpr Setting SETTINGS[] = {
     {"TWITTER_CALLBACK_URL", &Deployment::TWITTER_CALLBACK_URL},
     {"VK_GROUP_ID", &Deployment::VK_GROUP_ID},
     {"VK_GAMES_GROUP_ID", &Deployment::VK_GAMES_GROUP_ID},
+    {"VK_COMMUNITY_URL", &Deployment::VK_COMMUNITY_URL},
     {"SITE_URL", &Deployment::SITE_URL},
     {"INSTALL_URL", &Deployment::INSTALL_URL},
     {"INSTALL_URL_TWITTER", &Deployment::INSTALL_URL_TWITTER},
