@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +6,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

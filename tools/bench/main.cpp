@@ -2,7 +2,7 @@
 #include "base/Json.h"
 #include "bench/Benchmark.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -38,12 +38,12 @@ bool runAndPrint(const QString& name)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
 
     QStringList known;
     for (const auto& [name, run] : Benchmark::all())
         known << name;
-    const QStringList chosen = QApplication::arguments().mid(1);
+    const QStringList chosen = QGuiApplication::arguments().mid(1);
     for (const QString& name : chosen) {
         if (!known.contains(name)) {
             std::cerr << qUtf8Printable(u"No benchmark \"%1\"; there are: %2\n"_qs.arg(name, known.join(u", ")));

@@ -4,6 +4,7 @@
 #include "base/Lifetime.h"
 #include "platform/File.h"
 #include "services/social/CreatorMessage.h"
+#include "services/social/HelpParams.h"
 #include "services/social/ShareChannel.h"
 
 #include <QString>
@@ -20,15 +21,6 @@ class NativeUi;
 class ShareContent;
 class TwitterClient;
 class Vkontakte;
-
-/// The clue about which friends are asked.
-struct HelpParams {
-    /// The clue on one line, or the path of its picture in the documents folder.
-    QString question;
-    /// The answer with "*" for each letter that is not solved yet.
-    QString answerEncrypted;
-    bool isImage = false;
-};
 
 class ShareChannels {
 public:
