@@ -1,0 +1,139 @@
+#include "app/App.h"
+#include "app/Services.h"
+#include "base/Json.h"
+#include "desktop/DesktopDevice.h"
+#include "desktop/GameWindow.h"
+#include "engine/Stage.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/widgets/TextBox.h"
+#include "fixtures/Game.h"
+#include "kit/routes/StartupRoutes.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace kormela {
+namespace {
+
+TEST(Startup, TheSplashCountsDotsAndThenBringsUpTheServices)
+{
+    Game game;
+    game.launch();
+    for (const char* text : {"Загрузка", "Загрузка.", "Загрузка..", "Загрузка...", "Загрузка"}) {
+        EXPECT_TRUE(game->seesText(QString::fromUtf8(text))) << text;
+        game->wait(150ms);
+    }
+    game->wait(749ms);
+    EXPECT_EQ(game->overlay(), QString());
+    game->wait(1ms);
+    EXPECT_EQ(game->overlay(), u"dataLoading"_qs);
+    EXPECT_FALSE(game->host().device().isIdleTimerOn);
+    game->wait(1500ms);
+    EXPECT_EQ(game->scene(), u"home"_qs);
+
+    game->send(SystemEvent::ApplicationSuspend);
+    game->send(SystemEvent::ApplicationResume);
+    EXPECT_TRUE(game->host().device().isImmersive);
+    game->send(SystemEvent::ApplicationExit);
+    EXPECT_FALSE(game.services().catalog.isOpen());
+    EXPECT_EQ(game.services().timeEvents.getSumTimeSessions(), 3000ms);
+}
+
+TEST(Startup, APlayerWhoReturnsAfterEightDaysGetsFiveHintsOnce)
+{
+    Game game;
+    game.start();
+    for (const auto& [daysAway, hints] : {std::pair{7, 20}, {7, 20}, {9, 25}, {0, 25}}) {
+        game.now = game->clock().now().addDays(daysAway);
+        game.start();
+        EXPECT_EQ(game.services().config.getHints(), hints) << daysAway;
+        EXPECT_EQ(game->seesText(u"Мы начислили вам 5 подсказок"_qs), daysAway == 9);
+    }
+}
+
+TEST(Startup, TheNoticeOfANewVersionLeadsToTheStore)
+{
+    Game game;
+    game.launch();
+    game->host().app().scenes().showOverlay(routes::newVersion);
+    game.shot(u"new-version"_qs);
+    game->tapText(u"ОБНОВИТЬ"_qs);
+    game->wait(400ms);
+    EXPECT_EQ(game->openedUrls(), QStringList{game.deployment().STORE_URL_ANDROID});
+    EXPECT_EQ(game->overlay(), QString());
+}
+
+TEST(Window, TheKeyBIsBackUnlessATextBoxHasTheFocus)
+{
+    Game game;
+    game.launch();
+    game->wait(1500ms);
+    GameWindow window(game->host());
+    const auto pressB = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_B, {}, u"b"_qs);
+        QCoreApplication::sendEvent(&window, &event);
+        game->wait(400ms);
+    };
+
+    auto& box = game->stage().root().addWidget<ui::TextBox>({}, {.size = {100, 30}});
+    game->stage().setKeyboardFocus(&box);
+    pressB();
+    EXPECT_EQ(box.text(), u"b"_qs);
+    EXPECT_EQ(game->overlay(), u"dataLoading"_qs);
+
+    game->stage().setKeyboardFocus(nullptr);
+    pressB();
+    pressB();
+    EXPECT_TRUE(game->seesText(u"Действительно ли вы хотите выйти?"_qs));
+}
+
+struct DriverRun {
+    DriverRun(const QStringList& options, const QByteArray& input)
+    {
+        const QTemporaryDir data;
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + u"/kormela-drive"_qs,
+                      QStringList{u"--data"_qs, data.path()} + options);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(-1);
+        status = process.exitCode();
+        for (const QByteArray& line : process.readAllStandardOutput().trimmed().split('\n'))
+            answers << json::decode(line).toObject();
+        log = process.readAllStandardError();
+    }
+
+    int status = 0;
+    QList<QJsonObject> answers;
+    QByteArray log;
+};
+
+TEST(DriverProgram, AnswersEachLineAndEndsWhenThePlayerExits)
+{
+    const DriverRun run({}, "wait 1600\nfly\ntap 1\nback\nwait 400\nback\nlook\ntap \"ОК\"\nlook\n");
+    ASSERT_EQ(run.answers.size(), 8) << run.log.toStdString();
+    EXPECT_EQ(run.status, 0);
+    for (int line = 0; line < 8; ++line)
+        EXPECT_EQ(run.answers[line][u"ok"], line != 1 && line != 2) << line;
+
+    const QJsonObject& look = run.answers[6];
+    EXPECT_EQ(look[u"scene"], u"splash"_qs);
+    EXPECT_TRUE(look[u"overlay"].isNull());
+    EXPECT_EQ(look[u"alert"][u"text"], u"Действительно ли вы хотите выйти?"_qs);
+    EXPECT_EQ(look[u"errors"], 0);
+}
+
+TEST(DriverProgram, AWrongOptionGivesOneLineAndStatusTwo)
+{
+    for (const char* options : {"--colour red", "--screen 10", "--platform palm", "--deployment /missing.json", "x"}) {
+        const DriverRun run(QString::fromLatin1(options).split(u' '), {});
+        EXPECT_EQ(run.status, 2) << options;
+        EXPECT_EQ(run.log.count('\n'), 1) << run.log.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kormela
