@@ -73,6 +73,12 @@ void SceneManager::hideOverlay(const SceneBase& overlay, Effect effect)
 
 void SceneManager::removeScene(const QString& name)
 {
+    // A scene that removes itself once hidden may be on its way to itself: the next entry must build a new one.
+    if (scene_.name == name && !scene_.scene) {
+        if (const auto removed = built_.extract(name))
+            enqueue([this, scene = removed.mapped()] { dispose(scene); });
+        return;
+    }
     enqueue([this, name] {
         if (scene_.name == name)
             leave(scene_, {});

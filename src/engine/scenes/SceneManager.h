@@ -41,6 +41,8 @@ public:
     QString currentOverlay() const override { return overlay_.name; }
 
     Stage& stage() const { return stage_; }
+    /// For a message that belongs to whatever scene is shown. Null when there is none.
+    Group* currentView() const { return scene_.scene ? scene_.scene->view_ : nullptr; }
 
     /// Sent when a scene or overlay is asked for, before anything changes.
     Signal<const SceneRequest&> requested;

@@ -27,9 +27,15 @@ ScrollView::ScrollView(Stage& stage, Options options)
 {
     addRect({0, 0, TOP_LEFT}, size(), options_.backgroundColor).toBack();
     scrollBar_.setAlpha(0);
-    if (options_.isLocked)
-        return;
-    addTouchListener([this](const TouchEvent& event) { return onTouch(event); });
+    addTouchListener([this](const TouchEvent& event) { return !options_.isLocked && onTouch(event); });
+    setIsLocked(options_.isLocked);
+}
+
+void ScrollView::setIsLocked(bool isLocked)
+{
+    options_.isLocked = isLocked;
+    if (isLocked)
+        return setWheelListener({});
     setWheelListener([this](const WheelEvent& event) {
         const double from = motion_.isActive() ? motionTarget_ : contentPosition();
         glideTo(bounded(from + event.steps * WHEEL_STEP), WHEEL_TIME, Easing::OutQuad);

@@ -26,6 +26,7 @@ public:
     /// The height that was set, or else the bottom of the content; never less than the view's own.
     double scrollHeight() const;
     void setScrollHeight(std::optional<double> height);
+    void setIsLocked(bool isLocked);
     bool canScroll() const { return !options_.isLocked && scrollHeight() > height(); }
 
     /// The content's offset: 0 at the top, negative further down.
