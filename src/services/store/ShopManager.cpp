@@ -172,6 +172,7 @@ void ShopManager::onStoreEvent(const StoreEvent& event)
     if (event.kind == StoreEvent::Kind::Purchased) {
         grant(event);
         with_.synchronizer.syncSettings();
+        ignoringFailure([this] { granted.emit(); });
     }
 
     // A copy, because the listener may replace itself.

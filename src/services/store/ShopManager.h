@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "base/Signal.h"
 #include "model/shop/ItemsShopManager.h"
 #include "model/shop/Product.h"
 #include "platform/Store.h"
@@ -72,6 +73,9 @@ public:
     void buy(const std::optional<QString>& productId, const PurchaseOptions& options = {});
     /// Buys the sale variant while a sale runs.
     void buyWithCurrentCost(const QString& baseId, const PurchaseOptions& options = {});
+
+    /// A purchase has been credited and saved, whichever screen is shown by then.
+    Signal<> granted;
 
 private:
     QString currentId(const QString& baseId) const;
