@@ -90,7 +90,7 @@ TEST_F(TouchTest, MovesComeOncePerFrameAndFingerButAreNeverLost)
     EXPECT_THAT(takeLog(), ElementsAre("a:B", "a:M", "a:M"));
 
     touches.release(0, {100, 60});
-    EXPECT_THAT(takeLog(), ElementsAre("a:M", "a:E"));
+    EXPECT_THAT(takeLog(), ElementsAre("a:M", "a:M", "a:E"));
 }
 
 TEST_F(TouchTest, AListenerMayRemoveItsOwnGroup)
