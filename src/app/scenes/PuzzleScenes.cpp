@@ -1,7 +1,46 @@
+#include "app/scenes/PuzzleScenes.h"
+
+#include "app/Services.h"
 #include "app/scenes/Scenes.h"
 
 namespace kormela {
 
-void addPuzzleScenes(ui::SceneManager&, Services&, const std::shared_ptr<WinFlow>&) {}
+std::shared_ptr<puzzle::ScanwordPresenter> makeScanwordPresenter(Services& services,
+                                                                 const std::shared_ptr<WinFlow>& winFlow)
+{
+    return std::make_shared<puzzle::ScanwordPresenter>(puzzle::ScanwordPresenter::Collaborators{
+        .edition = services.deployment.edition(),
+        .loop = services.loop,
+        .clock = services.clock,
+        .device = services.device,
+        .files = services.files,
+        .preferences = services.preferences,
+        .nativeUi = services.nativeUi,
+        .audioPlayer = services.audioPlayer,
+        .navigator = services.navigator,
+        .backEvent = services.backEvent,
+        .catalog = services.catalog,
+        .storage = services.storage,
+        .config = services.config,
+        .synchronizer = services.synchronizer,
+        .remoteConfig = services.remoteConfig,
+        .achievements = services.achievements,
+        .gameServices = services.gameServices,
+        .shopManager = services.shopManager,
+        .adManager = services.adManager,
+        .timeEvents = services.timeEvents,
+        .analytics = services.analytics,
+        .firstSession = services.firstSession,
+        .serverLog = services.serverLog,
+        .sessionLog = services.sessionLog,
+        .crashLogs = services.crashLogs,
+        .winFlow = winFlow,
+    });
+}
+
+void addPuzzleScenes(ui::SceneManager&, Services& services, const std::shared_ptr<WinFlow>& winFlow)
+{
+    const auto presenter = makeScanwordPresenter(services, winFlow);
+}
 
 } // namespace kormela

@@ -111,6 +111,14 @@ bool SaveManager::saveData(const QString& path, const std::vector<SaveEntry>& da
     return files_.saveToFile(saveFile(path), json::encode(entries));
 }
 
+void SaveManager::carryOver(const GridData& from, GridData& to)
+{
+    for (const Cell* cell : from.getCellsIterator())
+        if (const Letter* letter = cell->asLetter(); letter && letter->isLock())
+            _loadLetter(to, SaveEntry::of(*letter));
+    to.fixLockQuestions();
+}
+
 void SaveManager::remove(const QString& path)
 {
     files_.removeFile(saveFile(path));

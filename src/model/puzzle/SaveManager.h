@@ -47,6 +47,8 @@ public:
     virtual std::vector<SaveEntry> load(GridData& grid, const File& folder);
     /// False when the file could not be written.
     bool saveData(const QString& path, const std::vector<SaveEntry>& data);
+    /// Reveals what is revealed in another grid of the same puzzle.
+    void carryOver(const GridData& from, GridData& to);
     /// Lets the next opening start without a save, of either version.
     void remove(const QString& path);
 

@@ -1,0 +1,71 @@
+#include "screens/puzzle/PuzzleWin.h"
+
+#include "base/Text.h"
+#include "kit/routes/WinRoutes.h"
+#include "model/catalogue/Catalog.h"
+#include "model/catalogue/ScanwordStorage.h"
+#include "model/settings/ConfigManager.h"
+#include "platform/NativeUi.h"
+#include "screens/puzzle/Feedback.h"
+#include "screens/puzzle/OpenPuzzle.h"
+#include "services/account/AchievementSolvedList.h"
+#include "services/account/GooglePlayGameServices.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/Composite.h"
+#include "services/analytics/FirstSession.h"
+#include "services/api/ServerLog.h"
+#include "services/config/RemoteConfig.h"
+#include "services/crash/SessionLog.h"
+
+namespace kormela::puzzle {
+
+void PuzzleWin::onWin()
+{
+    puzzle_.isCompleted = true;
+    const int reward = with_.remoteConfig.getWinReward();
+    store(reward);
+
+    showAchievementToast(with_.config.getSolved());
+    unlockAchievements(with_.config.getSolved());
+    with_.serverLog.logHints(u"win_scanword"_qs);
+
+    puzzle_.view().hideKeyboard();
+    with_.adManager.hide(AdType::Banner);
+    with_.feedback.play(Sound::Complete);
+    with_.winFlow.init({puzzle_.id, reward, puzzle_.folder.name, puzzle_.folder.base});
+
+    with_.firstSession.incParam(u"scanwords"_qs);
+    with_.firstSession.incParam(u"hint_scanword_complete"_qs, reward);
+}
+
+void PuzzleWin::store(int reward)
+{
+    with_.catalog.transaction([this] {
+        with_.storage.setScanwordStatusComplete(puzzle_.id);
+        with_.storage.saveSolvingTime(puzzle_.id, puzzle_.solvingTime);
+    });
+    // One write of the settings holds both, so the puzzle is never counted without its reward.
+    with_.config.addHints(reward);
+    with_.config.setSolved(with_.config.getSolved() + 1);
+}
+
+void PuzzleWin::showAchievementToast(int solved)
+{
+    const auto remaining = with_.achievements.remainingToNext(solved);
+    if (!remaining)
+        return;
+    const QString noun = getNumEnding(*remaining, {u"сканворд"_qs, u"сканворда"_qs, u"сканвордов"_qs});
+    with_.nativeUi.showToast(u"До следующего достижения осталось разгадать ещё %1 %2"_qs.arg(*remaining).arg(noun),
+                             ToastDuration::Long);
+}
+
+void PuzzleWin::unlockAchievements(int solved)
+{
+    for (const Achievement& achievement : with_.achievements.reached(solved)) {
+        with_.gameServices.unlockAchievement(achievement.id);
+        with_.analytics.unlockAchievement(achievement.id);
+        with_.sessionLog.adEvent({{u"achievement"_qs, achievement.id}});
+    }
+}
+
+} // namespace kormela::puzzle
