@@ -88,6 +88,13 @@ bool Touches::hasFocus(const DisplayObject& object) const
     return std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second.holder() == &object; });
 }
 
+void Touches::watch(DisplayObject& object, int touchId)
+{
+    for (auto& [number, finger] : fingers_)
+        if (finger.last.id == touchId)
+            finger.watcher = object;
+}
+
 std::vector<DisplayObject*> Touches::objectsAt(QPointF position) const
 {
     std::vector<DisplayObject*> hits;
@@ -114,12 +121,16 @@ void Touches::send(int finger, TouchPhase phase, QPointF position)
     state.last.x = position.x();
     state.last.y = position.y();
 
-    stage_.loop().dispatch([this, event = state.last, focus = state.focus] {
+    stage_.loop().dispatch([this, event = state.last, focus = state.focus, watcher = state.watcher] {
+        if (watcher)
+            watcher->deliver(event);
+        if (watcher && hasFocus(*watcher))
+            return;
         if (!focus) {
             for (DisplayObject* object : objectsAt(event.position()))
-                if (object->deliver(event))
+                if (object != watcher.get() && object->deliver(event))
                     return;
-        } else if (*focus) {
+        } else if (*focus && focus->get() != watcher.get()) {
             (*focus)->deliver(event);
         }
     });

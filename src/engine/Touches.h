@@ -32,6 +32,9 @@ public:
     /// Does nothing unless the object has the focus.
     void releaseFocus(const DisplayObject& object);
     bool hasFocus(const DisplayObject& object) const;
+    /// The object sees the rest of the touch first, wherever it goes and whoever holds it, and consumes none of it.
+    /// So it can wait for a gesture before it takes the focus.
+    void watch(DisplayObject& object, int touchId);
 
     /// Off by default: fingers after the first are ignored.
     void setMultitouch(bool isOn) { isMultitouch_ = isOn; }
@@ -48,6 +51,7 @@ private:
         std::optional<QPointF> movedTo;
         /// When the holder is removed the rest of the touch goes nowhere, rather than to what lay behind it.
         std::optional<Ref<DisplayObject>> focus;
+        Ref<DisplayObject> watcher;
 
         DisplayObject* holder() const { return focus ? focus->get() : nullptr; }
     };
