@@ -25,6 +25,7 @@ constexpr Setting SETTINGS[] = {
     {"SUPPORT_EMAIL", &Deployment::SUPPORT_EMAIL},
     {"STORE_URL_ANDROID", &Deployment::STORE_URL_ANDROID},
     {"STORE_URL_IOS", &Deployment::STORE_URL_IOS},
+    {"PRIVACY_POLICY_URL", &Deployment::PRIVACY_POLICY_URL},
     {"SERVER_PATH", &Deployment::SERVER_PATH},
     {"API_PATH", &Deployment::API_PATH},
     {"HTTP_BANNERS_DIRECTORY", &Deployment::HTTP_BANNERS_DIRECTORY},

@@ -31,6 +31,7 @@ struct Deployment {
     QString SUPPORT_EMAIL = u"support@kormela.invalid"_qs;
     QString STORE_URL_ANDROID = u"https://kormela.invalid/store/android"_qs;
     QString STORE_URL_IOS = u"https://kormela.invalid/store/ios"_qs;
+    QString PRIVACY_POLICY_URL = u"https://kormela.invalid/privacy"_qs;
 
     // The maker's servers.
     QString SERVER_PATH = u"https://kormela.invalid/scanword/8/"_qs;
