@@ -74,7 +74,7 @@ struct Deployment {
     /// The communities that the side menu offers to join: the maker's, and VK's own about games.
     QString VK_GROUP_ID = u"1"_qs;
     QString VK_GAMES_GROUP_ID = u"2"_qs;
-    /// The page of the maker's community, where the rate prompt sends a player who does not like the game.
+    /// The page of the maker's community, where players ask for a hint or say what they do not like.
     QString VK_COMMUNITY_URL = u"https://kormela.invalid/community"_qs;
 
     // The links and pictures in what players share.

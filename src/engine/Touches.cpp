@@ -95,6 +95,11 @@ void Touches::watch(DisplayObject& object, int touchId)
             finger.watcher = object;
 }
 
+bool Touches::isDown(int touchId) const
+{
+    return std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second.last.id == touchId; });
+}
+
 std::vector<DisplayObject*> Touches::objectsAt(QPointF position) const
 {
     std::vector<DisplayObject*> hits;

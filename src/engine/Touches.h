@@ -36,6 +36,9 @@ public:
     /// So it can wait for a gesture before it takes the focus.
     void watch(DisplayObject& object, int touchId);
 
+    /// False once the touch is over, also when its end went to another object.
+    bool isDown(int touchId) const;
+
     /// Off by default: fingers after the first are ignored.
     void setMultitouch(bool isOn) { isMultitouch_ = isOn; }
 

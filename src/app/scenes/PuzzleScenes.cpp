@@ -2,6 +2,10 @@
 
 #include "app/Services.h"
 #include "app/scenes/Scenes.h"
+#include "engine/scenes/SceneManager.h"
+#include "screens/puzzle/grid/SceneGrid.h"
+#include "screens/puzzle/overlays/AskVkOverlay.h"
+#include "screens/puzzle/overlays/ZoomImageOverlay.h"
 
 namespace kormela {
 
@@ -38,9 +42,17 @@ std::shared_ptr<puzzle::ScanwordPresenter> makeScanwordPresenter(Services& servi
     });
 }
 
-void addPuzzleScenes(ui::SceneManager&, Services& services, const std::shared_ptr<WinFlow>& winFlow)
+void addPuzzleScenes(ui::SceneManager& scenes, Services& services, const std::shared_ptr<WinFlow>& winFlow)
 {
     const auto presenter = makeScanwordPresenter(services, winFlow);
+    scenes.add(routes::SceneGrid, [&services, presenter, menuBars = std::make_shared<puzzle::MenuBar::Shared>()] {
+        return std::make_unique<puzzle::SceneGrid>(puzzle::SceneGrid::Collaborators{
+            *presenter, services.device.info(), services.preferences, services.panels, *menuBars});
+    });
+    scenes.add(routes::zoomImage, [&services, zoomPresenter = std::make_shared<puzzle::ZoomImagePresenter>()] {
+        return std::make_unique<puzzle::ZoomImageOverlay>(*zoomPresenter, services.panels);
+    });
+    scenes.add(routes::askVK, [&services] { return std::make_unique<puzzle::AskVkOverlay>(services.device, services.deployment); });
 }
 
 } // namespace kormela
