@@ -2,12 +2,14 @@
 
 #include "base/Json.h"
 #include "drive/Driver.h"
+#include "drive/GridGestures.h"
 #include "engine/Stage.h"
 
 #include <QJsonArray>
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace kormela {
@@ -36,6 +38,13 @@ Milliseconds duration(double milliseconds)
     return Milliseconds(std::llround(milliseconds));
 }
 
+int gridIndex(double number)
+{
+    if (number < 1 || number > std::numeric_limits<int>::max() || number != std::floor(number))
+        throw Error(u"columns and rows are whole numbers from 1"_qs);
+    return static_cast<int>(number);
+}
+
 /// As a JSON string when it is one, so that "\n" can be written.
 QString unquoted(const QString& text)
 {
@@ -49,6 +58,10 @@ void tap(Driver& driver, const QString& arguments)
         return driver.tapText(unquoted(arguments));
     if (arguments.startsWith(u"image "))
         return driver.tapImage(arguments.section(u' ', 1).trimmed());
+    if (arguments.startsWith(u"cell ")) {
+        const auto [column, row] = numbers<2>(arguments.section(u' ', 1));
+        return tapCell(driver, gridIndex(column), gridIndex(row));
+    }
     const auto [x, y] = numbers<2>(arguments);
     driver.tap({x, y});
 }
