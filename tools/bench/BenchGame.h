@@ -22,6 +22,7 @@ public:
     void openPuzzle(int id);
 
     Driver* operator->() { return driver_.get(); }
+    Driver& driver() { return *driver_; }
     Services& services();
 
 private:
