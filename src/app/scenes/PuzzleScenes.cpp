@@ -52,7 +52,8 @@ void addPuzzleScenes(ui::SceneManager& scenes, Services& services, const std::sh
     scenes.add(routes::zoomImage, [&services, zoomPresenter = std::make_shared<puzzle::ZoomImagePresenter>()] {
         return std::make_unique<puzzle::ZoomImageOverlay>(*zoomPresenter, services.panels);
     });
-    scenes.add(routes::askVK, [&services] { return std::make_unique<puzzle::AskVkOverlay>(services.device, services.deployment); });
+    scenes.add(routes::askVK,
+               [&services] { return std::make_unique<puzzle::AskVkOverlay>(services.device, services.deployment); });
 }
 
 } // namespace kormela
