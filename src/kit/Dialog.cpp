@@ -1,5 +1,6 @@
 #include "kit/Dialog.h"
 
+#include "base/Constants.h"
 #include "engine/Display.h"
 
 namespace kormela::dialog {
@@ -7,6 +8,14 @@ namespace kormela::dialog {
 ui::Rect& addPanel(ui::Group& parent, QSizeF size, Color color, double cornerRadius)
 {
     return parent.addRoundedRect(ScreenGeometry::center, size, cornerRadius, color);
+}
+
+ui::Rect& addWindow(ui::Group& parent, const ui::Place& place, QSizeF size)
+{
+    constexpr double CORNER_RADIUS = 10;
+    ui::Rect& window = parent.addRoundedRect(place, size, CORNER_RADIUS, WINDOW_COLOR);
+    window.setStroke(2, WINDOW_STROKE_COLOR);
+    return window;
 }
 
 ui::Button& addRoundedButton(ui::Group& parent, const ui::Place& place, const ButtonLook& look,

@@ -10,6 +10,9 @@ inline constexpr Color PANEL_COLOR = Color::bytes(36, 48, 70);
 /// In the middle of the screen.
 ui::Rect& addPanel(ui::Group& parent, QSizeF size, Color color = PANEL_COLOR, double cornerRadius = 0);
 
+/// The light window with round corners and an outline.
+ui::Rect& addWindow(ui::Group& parent, const ui::Place& place, QSizeF size);
+
 struct ButtonLook {
     QString id;
     QString label;

@@ -49,7 +49,7 @@ void ShareChannels::askFriends(ShareChannel channel, const HelpParams& clue)
     report(channel, clue);
     // A deep link carries no picture, so WhatsApp gets the picture's path as the question.
     if (clue.isImage && channel != ShareChannel::WhatsApp)
-        sendPicture(channel, {clue.question, Folder::Documents});
+        sendPicture(channel, {clue.question, clue.systemDirectory});
     else
         send(channel, messages_.getMessage(channel, clue.question, clue.answerEncrypted).message);
 }
