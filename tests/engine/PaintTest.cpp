@@ -147,6 +147,35 @@ TEST_F(PaintTest, ACachedGroupShowsChangesWhileItMovesAndIsSharpAtRest)
     EXPECT_EQ(colorAt({60, 30}), PIXEL_BLACK);
 }
 
+TEST_F(PaintTest, ACachedGroupTooLargeForOnePictureSlidesAsSharpAsAPlainOne)
+{
+    const auto slide = [&](bool isCached) {
+        root.clear();
+        Group& grid = root.addGroup();
+        Group& top = isCached ? grid.cacheWhileMoving() : root.addGroup();
+        std::vector<Rect*> cells;
+        for (int i = 0; i < 1600; ++i) {
+            const auto [row, column] = std::div(i, 40);
+            cells.push_back(&grid.addRect({column * 50.0, row * 50.0}, {45, 45}, {row / 40.0, column / 40.0, 1}));
+        }
+        if (!isCached)
+            grid.insert(top);
+        top.addRect({200, 200}, {70, 70}, RED);
+        display.render();
+
+        std::vector<QImage> frames;
+        for (const QPointF step : {QPointF(-30, -7), {-5, 0}, {12, 3}, {0, -900}, {9, 880}}) {
+            grid.setPosition(grid.position() + step);
+            cells.at(82 + frames.size())->setFillColor(RED);
+            display.render();
+            // Without the lowest bits, which depend on how a fill is clipped.
+            frames.push_back(display.frame().convertToFormat(QImage::Format_RGB444));
+        }
+        return frames;
+    };
+    EXPECT_TRUE(slide(true) == slide(false));
+}
+
 TEST_F(PaintTest, TransitionsEaseLoopAndCancel)
 {
     Rect& rect = root.addRect({}, {10, 10});

@@ -1,8 +1,10 @@
-/// One picture of a whole group, of a bounded size, from which the group is painted while it moves.
+/// Pictures of a group, of a bounded size, from which the group is painted: one of all of it and, when that cannot
+/// be sharp, one of what is on the screen.
 #pragma once
 
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 
 #include <functional>
 
@@ -16,22 +18,32 @@ public:
     CachedLayer(const Stage& stage, std::function<void(const Canvas&)> paintGroup);
 
     /// Part of the group has changed; in the group's coordinates.
-    void invalidate(const QRectF& area) { stale_ |= area; }
+    void invalidate(const QRectF& area);
 
-    /// Answers false when the picture would be blurred although the group rests: it must then paint itself.
+    /// Only a change of scale blurs the group, and only while it moves. Answers false when it is turned or
+    /// stretched: it must then paint itself.
     bool paint(const Canvas& canvas, const QRectF& bounds, bool isMoving);
 
 private:
-    void rebuild(const QRectF& bounds, double scale);
-    void refresh();
+    /// Its rectangles are in pixels from the group's origin.
+    struct Sheet {
+        /// Keeps what the old and the new place have in common.
+        void cover(const QRect& pixels, double pixelsPerUnit);
+
+        QImage image;
+        QRect place;
+        double scale = 0;
+        QRegion stale;
+    };
+
+    void refresh(Sheet& sheet) const;
 
     const Stage& stage_;
     std::function<void(const Canvas&)> paintGroup_;
-    QImage image_;
-    /// What the picture shows, and with how many pixels per unit.
+    /// What `whole_` shows, in the group's coordinates.
     QRectF area_;
-    double scale_ = 0;
-    QRectF stale_;
+    Sheet whole_;
+    Sheet window_;
 };
 
 } // namespace kormela::ui

@@ -12,7 +12,7 @@
 namespace kormela::ui {
 namespace {
 
-/// A cached group that has stood still for this long is painted sharp again.
+/// A cached group whose scale has changed is painted sharp again when it has stood still for this long.
 constexpr Milliseconds REST_DELAY = 120ms;
 
 template <class T>
@@ -90,9 +90,11 @@ void Group::setAnchorChildren(bool isOn)
     placementChanged();
 }
 
-void Group::cacheWhileMoving()
+Group& Group::cacheWhileMoving()
 {
     layer_ = std::make_unique<CachedLayer>(stage(), [this](const Canvas& canvas) { paintChildren(canvas); });
+    uncached_ = addGroup();
+    return *uncached_;
 }
 
 QRectF Group::localBounds() const
@@ -114,8 +116,13 @@ QRectF Group::paintBounds() const
 
 void Group::paintContent(const Canvas& canvas)
 {
-    if (layer_ && layer_->paint(canvas, paintBounds(), restTimer_.isActive()))
+    if (layer_) {
+        if (!layer_->paint(canvas, paintBounds(), restTimer_.isActive()))
+            paintChildren(canvas);
+        if (uncached_ && uncached_->isShown())
+            uncached_->paint(canvas);
         return;
+    }
     const auto clip = clipRect();
     if (!clip)
         return paintChildren(canvas);
@@ -133,8 +140,9 @@ void Group::paintChildren(const Canvas& canvas)
 {
     // A pixel more, for edges that are snapped or smoothed.
     const QRectF visible = canvas.transform.inverted().mapRect(QRectF(canvas.clip.adjusted(-1, -1, 1, 1)));
+    const DisplayObject* uncached = uncached_.get();
     for (const auto& child : children_)
-        if (child->paintedArea_.intersects(visible))
+        if (child.get() != uncached && child->paintedArea_.intersects(visible))
             child->paint(canvas);
 }
 
@@ -155,6 +163,7 @@ QRectF Group::collectInnerDamage()
         return {};
 
     QRectF damage = std::exchange(vacatedArea_, {});
+    const QRectF uncachedDamage = uncached_ ? uncached_->collectDamage() : QRectF();
     childPaintBounds_ = {};
     for (const auto& child : children_) {
         if (child->isDirty_)
@@ -163,6 +172,7 @@ QRectF Group::collectInnerDamage()
     }
     if (layer_)
         layer_->invalidate(damage);
+    damage |= uncachedDamage;
     const auto clip = clipRect();
     return clip ? damage & *clip : damage;
 }

@@ -62,7 +62,8 @@ public:
     /// By default a group's origin lies at its position. With this it is anchored by its box like any other object.
     void setAnchorChildren(bool isOn);
     /// For a large group that moves as a whole: it is painted from one picture, and sharpened when it comes to rest.
-    void cacheWhileMoving();
+    /// Answers a group in it that stays out of the picture and is painted over all else, for what changes often.
+    Group& cacheWhileMoving();
 
     QRectF localBounds() const override;
     /// Nothing outside it is shown or touched.
@@ -94,6 +95,7 @@ private:
     /// Where children that have left since the last frame were painted.
     QRectF vacatedArea_;
     std::unique_ptr<CachedLayer> layer_;
+    Ref<Group> uncached_;
     Handle restTimer_;
 };
 
