@@ -14,7 +14,6 @@ namespace {
 
 constexpr int FONT_SIZE = static_cast<int>(SCANWORD_CELL_SIZE * 0.185);
 constexpr QSizeF TEXT_BOX{SCANWORD_CELL_SIZE - 8, SCANWORD_CELL_SIZE - 4};
-constexpr double ENLARGED_SCALE = 1.3;
 constexpr double ENLARGED_OUTLINE = 2;
 
 } // namespace

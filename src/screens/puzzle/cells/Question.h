@@ -7,6 +7,8 @@ namespace kormela::puzzle::cells {
 
 class Question final : public Cell {
 public:
+    static constexpr double ENLARGED_SCALE = 1.3;
+
     Question(const kormela::Question& question, ui::Group& grid);
 
     void setState(STATE_CELL state, const StateParams& params = {}) override;

@@ -175,7 +175,8 @@ void SceneGrid::updateZoomBorders()
         return;
     const double top = screen().insets.top() + bannerHeight_ + BAR_HEIGHT +
                        std::max(backButton_->height(), menuBar_->getButtonHeight());
-    ZoomGridBordersController::setZoomBorder(zoom_, {0, top, 0, BUTTON_SIDE + MARGIN});
+    const QMarginsF bars(0, top, 0, BUTTON_SIDE + MARGIN);
+    ZoomGridBordersController::setZoomBorder(zoom_, bars + grid_->overhang() * grid_->xScale());
 }
 
 void SceneGrid::setOptions(const PuzzleViewOptions& options)

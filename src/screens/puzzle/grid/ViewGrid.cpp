@@ -42,10 +42,11 @@ std::unique_ptr<cells::Cell> makeClueView(const Question& question, ui::Group& g
 } // namespace
 
 ViewGrid::ViewGrid(ui::Stage& stage, const GridData& grid, const cells::CellListener& listener, const Options& options)
-    : Group(stage), box_(S, S, grid.getCols() * S, grid.getRows() * S)
+    : Group(stage), kind_(options.typeScanword), box_(S, S, grid.getCols() * S, grid.getRows() * S),
+      answerBorder_(cacheWhileMoving())
 {
     setAnchorChildren(true);
-    cacheWhileMoving();
+    answerBorder_.setTouchable(false);
     for (const Cell* cell : grid.getCellsIterator()) {
         auto view = cell->asLetter() ? makeLetterView(*cell->asLetter(), *this, options.typeScanword)
                                      : makeClueView(*cell->asQuestion(), *this, options);
@@ -88,17 +89,22 @@ void ViewGrid::highlightAnswerBorder(int x1, int y1, int x2, int y2)
     const cells::Cell* last = getCell(x2, y2);
     if (!first || !last)
         return;
-    if (answerBorder_)
-        answerBorder_->removeSelf();
+    answerBorder_.clear();
     const QRectF box = cells::boxOf(first->getDataCell()) | cells::boxOf(last->getDataCell());
-    answerBorder_ = addRect(box.center(), box.size(), TRANSPARENT);
-    answerBorder_->setStroke(BORDER_WIDTH, SCANWORD_HIGHLIGHT_STROKE_COLOR);
+    answerBorder_.addRect(box.center(), box.size(), TRANSPARENT)
+        .setStroke(BORDER_WIDTH, SCANWORD_HIGHLIGHT_STROKE_COLOR);
 }
 
 cells::Cell* ViewGrid::getCell(int x, int y) const
 {
     const auto found = cellsGrid_.find({x, y});
     return found == cellsGrid_.end() ? nullptr : found->second.get();
+}
+
+double ViewGrid::overhang() const
+{
+    const bool cluesGrow = kind_ == Edition::Plain && stateParams_.isEnlargeQuestion;
+    return cluesGrow ? (cells::Question::ENLARGED_SCALE - 1) * S : 0;
 }
 
 /// Each cell draws its top and left edges, and the last one closes the frame.

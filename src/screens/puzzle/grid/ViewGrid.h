@@ -43,6 +43,8 @@ public:
     void setEnlargeQuestion(bool isOn) { stateParams_.isEnlargeQuestion = isOn; }
     void setEnlargeImage(bool isOn) { stateParams_.isEnlargeImage = isOn; }
 
+    /// How far an enlarged clue may reach over the grid's edge.
+    double overhang() const;
     /// All columns and rows and no more, so that a clue which grows over the edge does not shift the grid.
     QRectF localBounds() const override { return box_; }
 
@@ -50,9 +52,10 @@ private:
     void addLines(const GridData& grid);
     void addArrows(const GridData& grid, const Options& options);
 
+    Edition kind_;
     QRectF box_;
     std::map<std::pair<int, int>, std::unique_ptr<cells::Cell>> cellsGrid_;
-    Ref<ui::Rect> answerBorder_;
+    ui::Group& answerBorder_;
     cells::StateParams stateParams_;
     cells::TextParams textParams_;
 };
