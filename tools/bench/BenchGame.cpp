@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Services.h"
 #include "base/Error.h"
+#include "base/Json.h"
 #include "bench/FrameTimer.h"
 #include "desktop/Options.h"
 #include "kit/routes/CatalogueRoutes.h"
@@ -17,9 +18,13 @@
 
 namespace kormela::bench {
 
-BenchGame::BenchGame()
-    : driver_(std::make_unique<Driver>(Options{.dataFolder = folder_.path(), .screen = BENCH_SCREEN}))
+BenchGame::BenchGame(const std::map<QString, QJsonObject>& standIns)
 {
+    FileSystem files(folder_.path(), {});
+    for (const auto& [name, state] : standIns)
+        files.saveToFile({name, Folder::ApplicationSupport}, json::encode(state));
+    driver_ = std::make_unique<Driver>(Options{.dataFolder = folder_.path(), .screen = BENCH_SCREEN});
+
     // Between the loading of the settings and the home screen.
     while (driver_->overlay().isEmpty())
         driver_->wait(100ms);

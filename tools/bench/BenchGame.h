@@ -3,8 +3,10 @@
 
 #include "drive/Driver.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 namespace kormela {
@@ -15,8 +17,8 @@ namespace kormela::bench {
 
 class BenchGame {
 public:
-    /// Raises `Error` when the game does not get that far.
-    BenchGame();
+    /// `standIns` holds state files by name. Raises `Error` when the game does not get that far.
+    explicit BenchGame(const std::map<QString, QJsonObject>& standIns = {});
 
     /// Unpacks the puzzle's series and goes to the puzzle screen.
     void openPuzzle(int id);

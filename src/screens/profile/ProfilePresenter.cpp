@@ -196,10 +196,10 @@ void ProfilePresenter::onGameServicesEvent(const GameServicesEvent& event, const
         if (with_.user.hasCredentials())
             return;
         signOutOfNetworks();
-        // All of the rows, not only their pictures: one that still offered "Выйти" would be wrong.
-        refreshRows();
-        if (view_)
-            view_->showMessageGpgsNeedForSync();
+        if (!view_)
+            return;
+        refreshPictures();
+        view_->showMessageGpgsNeedForSync();
     } else if (event.type == GameServicesEvent::Type::Login) {
         if (!with_.user.id)
             with_.userLogin.registrationService(event.player, RegistrationType::Gpgs, socialId);

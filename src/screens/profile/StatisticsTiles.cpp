@@ -24,7 +24,7 @@ constexpr double COVER_X = -WIDTH * 0.3;
 
 // The texts stand in a column between the picture and the tile's right edge.
 constexpr double TEXT_MARGIN = 3;
-constexpr double TEXT_LEFT = PICTURE_X + PICTURE_SIDE / 2;
+constexpr double TEXT_LEFT = PICTURE_X + PICTURE_SIDE / 2 + TEXT_MARGIN;
 constexpr double TEXT_WIDTH = WIDTH / 2 - TEXT_MARGIN - TEXT_LEFT;
 constexpr double TEXT_X = TEXT_LEFT + TEXT_WIDTH / 2;
 constexpr double SMALL_SIZE = WIDTH / 16;
@@ -95,7 +95,7 @@ StatisticsTiles::StatisticsTiles(ui::Stage& stage)
     write(addLine(worldRecord_, 0.2, FONT_REGULAR, LINE_SIZE, true), WAITING, LINE_SIZE, 0.2);
 
     ui::Text& label = addCounter(solved_, u"Разгадано"_qs, LINE_SIZE);
-    func::resizeText(label, {PICTURE_SIDE, PICTURE_SIDE / 5});
+    func::resizeText(label, {TEXT_WIDTH, HEIGHT / 5});
     addCounter(begun_, u"Начато"_qs, label.fontSize());
 }
 
