@@ -128,11 +128,14 @@ void SceneManager::enter(Slot& slot, const QString& name, const SceneOptions& op
     }
 
     scene->view_->setVisible(true);
-    runPhase([&] { scene->show(Phase::Will); });
-    play(slot, options.effect, true, [this, scene, name] {
-        runPhase([&] { scene->show(Phase::Did); });
-        shown.emit(name);
-    });
+    show(*scene, Phase::Will);
+    play(slot, options.effect, true, [this, scene] { show(*scene, Phase::Did); });
+}
+
+void SceneManager::show(SceneBase& scene, Phase phase)
+{
+    runPhase([&] { scene.show(phase); });
+    runPhase([&] { shown.emit(scene); });
 }
 
 void SceneManager::leave(Slot& slot, Effect effect)
@@ -165,7 +168,7 @@ void SceneManager::play(Slot& slot, Effect effect, bool isEntering, std::functio
     if (effect.kind == Effect::Kind::None)
         return then();
 
-    const auto show = [&slot, effect, isEntering](double progress) {
+    const auto present = [&slot, effect, isEntering](double progress) {
         applyEffect(*slot.layer, effect.kind, isEntering ? progress : 1 - progress);
     };
     const auto onComplete = [this, &slot] {
@@ -174,12 +177,12 @@ void SceneManager::play(Slot& slot, Effect effect, bool isEntering, std::functio
                 finishEffect(slot);
         });
     };
-    show(0);
+    present(0);
     // A window that is still coming or already going takes no touches, so none of its buttons acts twice.
     slot.layer->setTouchable(false);
     slot.afterEffect = std::move(then);
     slot.effect = stage_.transitions().animate(
-        lifetime_, {.time = effect.time, .easing = Easing::OutQuad, .onComplete = onComplete}, show);
+        lifetime_, {.time = effect.time, .easing = Easing::OutQuad, .onComplete = onComplete}, present);
 }
 
 void SceneManager::finishEffect(Slot& slot)

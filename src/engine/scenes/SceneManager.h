@@ -46,8 +46,8 @@ public:
 
     /// Sent when a scene or overlay is asked for, before anything changes.
     Signal<const SceneRequest&> requested;
-    /// Sent after the phase `Did` of a scene's or overlay's show.
-    Signal<const QString&> shown;
+    /// Sent after each of the two phases of a scene's or overlay's show.
+    Signal<const SceneBase&> shown;
 
 private:
     /// The place of the current scene, or of the overlay.
@@ -64,6 +64,7 @@ private:
     void request(const SceneRequest& request, std::function<void()> change);
     void enqueue(std::function<void()> change);
     void enter(Slot& slot, const QString& name, const SceneOptions& options);
+    void show(SceneBase& scene, Phase phase);
     void leave(Slot& slot, Effect effect);
     void play(Slot& slot, Effect effect, bool isEntering, std::function<void()> then);
     void finishEffect(Slot& slot);
