@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/Startup.h"
 #include "app/scenes/Scenes.h"
+#include "app/selfcheck/SelfCheck.h"
 #include "engine/scenes/SceneManager.h"
 #include "kit/navigation/WaitOverlay.h"
 #include "platform/Device.h"
@@ -29,8 +30,14 @@ App::~App()
     scenes_.reset();
 }
 
-void App::start()
+void App::start(DeveloperTools& tools)
 {
+    if (selfcheck::SelfCheck::isRequested(services_->deployment, services_->files)) {
+        startup_->run({.skipLoadBd = true});
+        selfCheck_ = std::make_unique<selfcheck::SelfCheck>(*services_, *scenes_, tools);
+        selfCheck_->start();
+        return;
+    }
     services_->device.hideStatusBar();
     scenes_->gotoScene(routes::splash, {.loadArgs = {services_->phone.notifications.launchNotification()}});
 }

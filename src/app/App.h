@@ -9,6 +9,10 @@ namespace ui {
 class SceneManager;
 class Stage;
 } // namespace ui
+namespace selfcheck {
+class SelfCheck;
+}
+class DeveloperTools;
 class Startup;
 struct Deployment;
 struct Platform;
@@ -19,8 +23,8 @@ public:
     App(const Platform& platform, const Deployment& deployment, ui::Stage& stage);
     ~App();
 
-    /// Goes to the first scene.
-    void start();
+    /// Goes to the first scene or, when that is asked for, into the self-check mode, which alone uses the tools.
+    void start(DeveloperTools& tools);
 
     Services& services() const { return *services_; }
     ui::SceneManager& scenes() const { return *scenes_; }
@@ -31,6 +35,7 @@ private:
     std::unique_ptr<ui::SceneManager> scenes_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Startup> startup_;
+    std::unique_ptr<selfcheck::SelfCheck> selfCheck_;
 };
 
 } // namespace kormela

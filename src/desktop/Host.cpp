@@ -1,8 +1,10 @@
 #include "desktop/Host.h"
 
 #include "app/App.h"
+#include "app/selfcheck/SelfCheck.h"
 #include "desktop/BackgroundWork.h"
 #include "desktop/DesktopAudio.h"
+#include "desktop/DesktopDeveloperTools.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/DesktopHttp.h"
 #include "desktop/DesktopZip.h"
@@ -21,6 +23,20 @@
 
 namespace kormela {
 namespace {
+
+QString resourceFolder()
+{
+    return QCoreApplication::applicationDirPath() + u"/../share/resources"_qs;
+}
+
+/// Keeps the self-check mode away from the player's progress and account.
+Options withOwnFolderForSelfCheck(Options options)
+{
+    const FileSystem files(options.dataFolder, resourceFolder());
+    if (selfcheck::SelfCheck::isRequested(options.deployment.value_or(Deployment()), files))
+        options.dataFolder += u"/self-check"_qs;
+    return options;
+}
 
 std::unique_ptr<LocalServer> startServerUnlessDeployed(const Options& options)
 {
@@ -42,13 +58,13 @@ Deployment deploymentOf(const Options& options, const LocalServer* server)
 
 struct Host::Parts {
     Parts(const Options& options, EventLoop& loop, Clock& clock)
-        : files(options.dataFolder, QCoreApplication::applicationDirPath() + u"/../share/resources"_qs),
-          server(startServerUnlessDeployed(options)), deployment(deploymentOf(options, server.get())),
-          preferences(files), device(options, deployment, files, clock), network(loop, clock, files, work),
-          http(network, clock, files), probe(deployment.PROBE_ADDRESS), zip(loop, files, work), audio(files),
+        : files(options.dataFolder, resourceFolder()), server(startServerUnlessDeployed(options)),
+          deployment(deploymentOf(options, server.get())), preferences(files),
+          device(options, deployment, files, clock), network(loop, clock, files, work), http(network, clock, files),
+          probe(deployment.PROBE_ADDRESS), zip(loop, files, work), audio(files),
           stage(loop, clock, files, ScreenGeometry::of(device.info())), nativeUi(stage),
           standIns({files, clock, nativeUi}, deployment, device),
-          ads({files, clock, nativeUi}, stage, device, preferences),
+          ads({files, clock, nativeUi}, stage, device, preferences), developerTools({files, clock, nativeUi}),
           app({loop, clock, device, files, preferences, http, probe, zip, audio, nativeUi, standIns.phoneServices(ads)},
               deployment, stage)
     {}
@@ -68,18 +84,20 @@ struct Host::Parts {
     StageUi nativeUi;
     StandIns standIns;
     AdsStandIn ads;
+    DesktopDeveloperTools developerTools;
     App app;
 };
 
 Host::Host(const Options& options, EventLoop& loop, Clock& clock)
-    : parts_(std::make_unique<Parts>(options, loop, clock)), loop_(loop), lastEvent_(SystemEvent::ApplicationResume)
+    : parts_(std::make_unique<Parts>(withOwnFolderForSelfCheck(options), loop, clock)), loop_(loop),
+      lastEvent_(SystemEvent::ApplicationResume)
 {}
 
 Host::~Host() = default;
 
 void Host::start()
 {
-    loop_.dispatch([this] { parts_->app.start(); });
+    loop_.dispatch([this] { parts_->app.start(parts_->developerTools); });
 }
 
 void Host::pressKey(const QString& keyName)
@@ -111,6 +129,11 @@ ui::Stage& Host::stage() const
 DesktopDevice& Host::device() const
 {
     return parts_->device;
+}
+
+DesktopDeveloperTools& Host::developerTools() const
+{
+    return parts_->developerTools;
 }
 
 StageUi& Host::nativeUi() const

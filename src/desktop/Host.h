@@ -13,6 +13,7 @@ class Stage;
 class App;
 class BackgroundWork;
 class Clock;
+class DesktopDeveloperTools;
 class DesktopDevice;
 class EventLoop;
 class StageUi;
@@ -34,6 +35,7 @@ public:
 
     ui::Stage& stage() const;
     DesktopDevice& device() const;
+    DesktopDeveloperTools& developerTools() const;
     StageUi& nativeUi() const;
     StandIns& standIns() const;
     BackgroundWork& work() const;

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "desktop/DesktopDeveloperTools.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Host.h"
@@ -32,7 +33,13 @@ void open(const QString& link, NativeUi& nativeUi)
         nativeUi.showToast(u"Имитация перехода по ссылке:\n"_qs + url.toDisplayString().left(200), ToastDuration::Long);
 }
 
-int play(const Options& options)
+struct Ending {
+    int status = 0;
+    /// The program that is to take the place of this process, if any.
+    QString successor;
+};
+
+Ending play(const Options& options)
 {
     EventLoop loop;
     SystemClock clock(loop);
@@ -42,11 +49,17 @@ int play(const Options& options)
     const Lifetime running;
     host.device().urlOpened.connect(running, [&](const QString& link) { open(link, host.nativeUi()); });
     host.device().exitRequested.connect(running, [] { QGuiApplication::quit(); });
+    Ending ending;
+    host.developerTools().relaunchRequested.connect(running, [&](const QString& program) {
+        ending.successor = program;
+        QGuiApplication::quit();
+    });
     host.start();
     window.show();
-    const int status = QGuiApplication::exec();
-    host.send(SystemEvent::ApplicationExit);
-    return status;
+    ending.status = QGuiApplication::exec();
+    if (ending.successor.isEmpty())
+        host.send(SystemEvent::ApplicationExit);
+    return ending;
 }
 
 } // namespace
@@ -61,6 +74,9 @@ int main(int argc, char** argv)
         // Qt would take "--platform" for its own option.
         int nameOnly = 1;
         const QGuiApplication application(nameOnly, argv);
-        return kormela::play(options);
+        const kormela::Ending ending = kormela::play(options);
+        if (!ending.successor.isEmpty())
+            kormela::replaceProcess(ending.successor, argv);
+        return ending.status;
     });
 }

@@ -9,6 +9,7 @@ import textwrap
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
+from dataclasses import replace
 from functools import partial
 from pathlib import Path
 
@@ -17,6 +18,7 @@ from puzzle import ACROSS, PICTURE_SPAN, Puzzle, Slot
 from sources import EXAMPLE, FOLDER, Catalogue, Listing, Plan, Series, read_catalogue, read_clues
 
 CLUE_LINE_LENGTH = 11  # what fits across a cell before the game has to shrink the text
+SAMPLE_SIZE = 3  # the smallest puzzles of a series, up to the first with a picture clue
 PROMOTION = {"link": "https://kormela.example/news", "image": "new-series.png"}
 SCHEMA = """
     CREATE TABLE series (id INTEGER PRIMARY KEY, name TEXT NOT NULL, source TEXT NOT NULL);
@@ -68,9 +70,14 @@ def puzzle_files(plan: Plan, catalogue: Catalogue) -> dict[str, bytes]:
 
 
 def write_series(folder: Path, catalogue: Catalogue, series: Series) -> None:
-    with zipfile.ZipFile(folder / archive_name(series), "w") as archive:
+    for listing in series.listings:
+        (folder / "covers" / cover_name(listing)).write_bytes(pictures.cover(series, listing))
+    write_archive(folder / archive_name(series), catalogue, series)
+
+
+def write_archive(file: Path, catalogue: Catalogue, series: Series) -> None:
+    with zipfile.ZipFile(file, "w") as archive:
         for listing in series.listings:
-            (folder / "covers" / cover_name(listing)).write_bytes(pictures.cover(series, listing))
             for name, contents in puzzle_files(listing.plan, catalogue).items():
                 # A ZipInfo of our own carries no time of packing, so equal sources give equal archives.
                 archive.writestr(zipfile.ZipInfo(puzzle_path(series, listing) + name), contents, zipfile.ZIP_DEFLATED)
@@ -116,10 +123,21 @@ def pack_example(root: Path) -> None:
         (folder / name).write_bytes(contents)
 
 
+def pack_sample(root: Path) -> None:
+    folder = emptied(root / "Tests" / ".Sample")
+    catalogue = read_catalogue()
+    oldest = catalogue.series[-1]
+    series = replace(oldest, listings=oldest.listings[:SAMPLE_SIZE])
+    # The editions that have no candidate letters read the same files and pass over them.
+    for edition in "bivoro", "scanword":
+        write_archive(folder / f"series_{edition}.zip", catalogue, series)
+    write_database(folder / "catalog.db", replace(catalogue, series=(series,)))
+
+
 def main() -> None:
-    jobs = {"content": pack_content, "example": pack_example}
+    jobs = {"content": pack_content, "example": pack_example, "sample": pack_sample}
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", choices=jobs, help="what the server offers, or the example inside the game")
+    parser.add_argument("what", choices=jobs, help="what the server offers, or the example or sample inside the game")
     parser.add_argument("folder", type=Path, help="the content folder or the resource folder")
     arguments = parser.parse_args()
     jobs[arguments.what](arguments.folder)
