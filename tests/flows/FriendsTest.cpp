@@ -47,7 +47,8 @@ TEST_F(Friends, AnInvitationGivesOneHintAndPicturesComeOneByOne)
     EXPECT_FALSE(game->seesImage(u"2003.png"_qs));
 
     const auto buttons = countTexts(game, INVITE);
-    game->tap({250, 86});
+    const std::vector<Sighting> texts = game->texts();
+    game->tap(std::ranges::find(texts, INVITE, &Sighting::name)->center);
     game->wait(100ms);
     EXPECT_EQ(game->takeToasts(), QStringList{u"+1 подсказка"_qs});
     EXPECT_EQ(storedHints(), 21);
@@ -152,6 +153,23 @@ struct Sharing : testing::Test {
 
     PuzzleGame game;
 };
+
+TEST_F(Sharing, ThePuzzleScreenAsksAboutTheSelectedClue)
+{
+    game.startAt(PUZZLE_7_BY_9_WITH_PICTURE);
+    const Question& clue = *game.clues().front();
+    game.tap(clue);
+    game->wait(1s);
+    if (!game->seesImage(u"Images/share-default.png"_qs)) {
+        game->tapImage(u"Images/menuBar_back.png"_qs);
+        game->wait(1s);
+    }
+    game->tapImage(u"Images/share-default.png"_qs);
+    game->wait(1s);
+    const QString mask(std::ssize(clue.getLettersCells()), u'*');
+    EXPECT_THAT(send("vk")[u"message"].toString().toStdString(),
+                testing::HasSubstr(" - это?\nСлово: " + mask.toStdString() + "\n"));
+}
 
 TEST_F(Sharing, ATextClueGoesOutWithItsMaskAndEachChannelsLink)
 {
