@@ -26,6 +26,8 @@ constexpr Setting SETTINGS[] = {
     {"STORE_URL_ANDROID", &Deployment::STORE_URL_ANDROID},
     {"STORE_URL_IOS", &Deployment::STORE_URL_IOS},
     {"PRIVACY_POLICY_URL", &Deployment::PRIVACY_POLICY_URL},
+    {"STORE_ID_ANDROID", &Deployment::STORE_ID_ANDROID},
+    {"STORE_ID_IOS", &Deployment::STORE_ID_IOS},
     {"SERVER_PATH", &Deployment::SERVER_PATH},
     {"API_PATH", &Deployment::API_PATH},
     {"HTTP_BANNERS_DIRECTORY", &Deployment::HTTP_BANNERS_DIRECTORY},

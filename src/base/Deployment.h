@@ -32,6 +32,9 @@ struct Deployment {
     QString STORE_URL_ANDROID = u"https://kormela.invalid/store/android"_qs;
     QString STORE_URL_IOS = u"https://kormela.invalid/store/ios"_qs;
     QString PRIVACY_POLICY_URL = u"https://kormela.invalid/privacy"_qs;
+    /// How the banner service knows the game; the Android one stands in for an empty `APP_PACKAGE`.
+    QString STORE_ID_ANDROID = u"invalid.kormela.game"_qs;
+    QString STORE_ID_IOS = u"1"_qs;
 
     // The maker's servers.
     QString SERVER_PATH = u"https://kormela.invalid/scanword/8/"_qs;

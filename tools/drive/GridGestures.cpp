@@ -17,11 +17,20 @@ constexpr int MOST_DRAGS = 16;
 constexpr double SHORTEST_DRAG = 40;
 constexpr double LONGEST_DRAG = 240;
 
+/// The side menu's strip lies over the left edge of every scene, but it is unseen and lets touches through.
+bool isInTheWay(const ui::DisplayObject* object)
+{
+    const auto* shape = dynamic_cast<const ui::Shape*>(object);
+    const bool isUnseen = shape ? shape->fillColor().alpha == 0 : dynamic_cast<const ui::Group*>(object) != nullptr;
+    return object->blocksTouches() || !isUnseen;
+}
+
 bool isClear(Gestures& gestures, QPointF point)
 {
     const auto hits = gestures.stage().touches().objectsAt(point);
-    return gestures.stage().screen().rect().contains(point) && !hits.empty() &&
-           hits.front()->parent() == &shownGrid(gestures);
+    const auto front = std::ranges::find_if(hits, isInTheWay);
+    return gestures.stage().screen().rect().contains(point) && front != hits.end() &&
+           (*front)->parent() == &shownGrid(gestures);
 }
 
 /// A place on the grid for a finger to come down, as near below the middle of the screen as there is one.

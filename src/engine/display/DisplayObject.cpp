@@ -193,6 +193,11 @@ void DisplayObject::blockTouches()
     extras().blocksTouches = true;
 }
 
+bool DisplayObject::blocksTouches() const
+{
+    return extras_ && extras_->blocksTouches;
+}
+
 Handle DisplayObject::transitionTo(Transition transition)
 {
     return stage_.transitions().to(*this, std::move(transition));

@@ -127,6 +127,7 @@ public:
     void setWheelListener(std::function<void(const WheelEvent&)> listener);
     /// Lets neither touches nor the wheel through to what lies behind, whatever the listeners answer.
     void blockTouches();
+    bool blocksTouches() const;
     void setHitTestable(bool isHitTestable) { isHitTestable_ = isHitTestable; }
     /// False keeps touches from the object and all that is in it.
     void setTouchable(bool isTouchable) { isTouchable_ = isTouchable; }

@@ -1,8 +1,12 @@
 /// The scenes in which the player browses the catalogue.
 #pragma once
 
+#include "base/Lifetime.h"
 #include "engine/scenes/Navigator.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <optional>
 
 namespace kormela {
@@ -18,14 +22,24 @@ struct ContentParams {
 };
 
 struct CommentsParams {
-    std::optional<int> idScanword;
+    int idScanword = 0;
+};
+
+struct FilterParams {
+    QString activeFilter;
+    QStringList filterList;
+    /// The screen that opened the overlay, and its way of taking the choice.
+    Owner parent;
+    std::function<void(const QString& name)> onSelectFilter;
 };
 
 namespace routes {
 inline constexpr ui::Route<HomeParams> home{"home"};
 inline constexpr ui::Route<> series{"series"};
 inline constexpr ui::Route<ContentParams> content{"content"};
-inline constexpr ui::Route<CommentsParams> comments{"comments"};
+inline constexpr ui::Route<FilterParams> Filter{"Filter"};
+/// Without parameters it closes at once.
+inline constexpr ui::Route<std::optional<CommentsParams>> comments{"comments"};
 } // namespace routes
 
 } // namespace kormela
