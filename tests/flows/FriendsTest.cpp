@@ -42,6 +42,9 @@ struct Friends : testing::Test {
 TEST_F(Friends, AnInvitationGivesOneHintAndPicturesComeOneByOne)
 {
     startWith({{u"friends"_qs, 5000}});
+    game.services().navigator.hideOverlay();
+    game->wait(5s);
+    const auto textsAtHome = game->texts().size();
     open(routes::friendsList, 900ms);
     EXPECT_TRUE(game->seesImage(u"2002.png"_qs));
     EXPECT_FALSE(game->seesImage(u"2003.png"_qs));
@@ -71,6 +74,7 @@ TEST_F(Friends, AnInvitationGivesOneHintAndPicturesComeOneByOne)
     const QStringList pictures = game.files().listFiles({{}, Folder::Temporary});
     game->wait(2s);
     EXPECT_EQ(game->overlay(), QString());
+    EXPECT_EQ(game->texts().size(), textsAtHome);
     EXPECT_EQ(game.files().listFiles({{}, Folder::Temporary}), pictures);
     open();
     EXPECT_TRUE(game->seesImage(u"2007.png"_qs));

@@ -40,7 +40,8 @@ void addFriendsScenes(ui::SceneManager& scenes, Services& services)
         FriendsListPresenter::Collaborators{scenes, services.nativeUi, services.vk, services.config, services.serverLog,
                                             services.analytics},
         forPictures);
-    scenes.add(routes::friendsList, [presenter] { return std::make_unique<FriendsListOverlay>(*presenter); });
+    scenes.add(routes::friendsList,
+               [presenter, &scenes] { return std::make_unique<FriendsListOverlay>(*presenter, scenes); });
     scenes.add(routes::friendsListVK, [&services, forPictures] {
         return std::make_unique<FriendsListVkOverlay>(services.nativeUi, forPictures);
     });

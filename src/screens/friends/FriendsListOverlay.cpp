@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "engine/Display.h"
+#include "engine/scenes/SceneManager.h"
 #include "kit/ActionBar.h"
 #include "screens/friends/FriendsListManager.h"
 #include "screens/friends/FriendsListPresenter.h"
@@ -27,14 +28,25 @@ void FriendsListOverlay::create(const ui::NoParams&)
 
 void FriendsListOverlay::show(ui::Phase phase)
 {
+    // It is wholly covered by now, and painting it would cost more than the list does.
+    if (phase == ui::Phase::Did)
+        showSceneBehind(false);
     presenter_.show(phase);
 }
 
 void FriendsListOverlay::hide(ui::Phase phase)
 {
-    if (phase == ui::Phase::Will)
+    if (phase == ui::Phase::Will) {
+        showSceneBehind(true);
         list_->clean();
+    }
     presenter_.hide(phase);
+}
+
+void FriendsListOverlay::showSceneBehind(bool isShown) const
+{
+    if (ui::Group* behind = scenes_.currentView())
+        behind->setVisible(isShown);
 }
 
 void FriendsListOverlay::updateFriendsList(const std::vector<FriendItem>& items)

@@ -11,7 +11,9 @@ class FriendsListPresenter;
 
 class FriendsListOverlay final : public ui::Scene<>, private IView {
 public:
-    explicit FriendsListOverlay(FriendsListPresenter& presenter) : presenter_(presenter) {}
+    FriendsListOverlay(FriendsListPresenter& presenter, const ui::SceneManager& scenes)
+        : presenter_(presenter), scenes_(scenes)
+    {}
 
 private:
     void create(const ui::NoParams&) override;
@@ -22,7 +24,10 @@ private:
     void updateAvatar(const QString& friendId, const File& picture) override;
     void removeInviteButton(const QString& friendId) override;
 
+    void showSceneBehind(bool isShown) const;
+
     FriendsListPresenter& presenter_;
+    const ui::SceneManager& scenes_;
     FriendsListManager* list_ = nullptr;
 };
 
