@@ -10,6 +10,7 @@
 #include "services/analytics/FirstSession.h"
 #include "services/config/TimeEvents.h"
 #include "services/crash/CrashLogs.h"
+#include "services/store/ShopManager.h"
 #include "services/sync/Synchronizer.h"
 
 #include <utility>
@@ -121,6 +122,8 @@ void ScanwordPresenter::willShow()
     exits_.addToBackStack();
     shown_.renew();
     with_.loop.system.connect(shown_, [this](SystemEvent event) { onSystemEvent(event); });
+    // A purchase from quick buy completes after its dialog has closed.
+    with_.shopManager.granted.connect(shown_, [this] { puzzle_.view().setCountHints(with_.config.getHints()); });
 
     progress_.showProgress();
     puzzle_.view().setOptions(viewOptions(with_.config));

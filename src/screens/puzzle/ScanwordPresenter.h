@@ -51,7 +51,7 @@ public:
         const RemoteConfig& remoteConfig;
         const AchievementSolvedList& achievements;
         GooglePlayGameServices& gameServices;
-        const ShopManager& shopManager;
+        ShopManager& shopManager;
         AdManager& adManager;
         TimeEvents& timeEvents;
 
