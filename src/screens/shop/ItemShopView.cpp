@@ -82,9 +82,10 @@ void ItemShopView::addOldPrice(double cost)
     ui::Text& price = addText(box.position(), priceText(cost), {.font = FONT_REGULAR, .size = 24, .color = RED});
     func::resizeText(price, {box.width() - 8, HEIGHT});
 
+    constexpr double STROKE = 1.2;
     const QRectF digits = price.bounds() & box.bounds().adjusted(0, 5, 0, -5);
-    add<ui::Line>(digits.topLeft(), digits.bottomRight(), 2, BLACK);
-    add<ui::Line>(digits.bottomLeft(), digits.topRight(), 2, BLACK);
+    add<ui::Line>(digits.topLeft(), digits.bottomRight(), STROKE, BLACK);
+    add<ui::Line>(digits.bottomLeft(), digits.topRight(), STROKE, BLACK);
 }
 
 void ItemShopView::addBuyButton()

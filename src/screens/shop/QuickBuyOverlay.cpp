@@ -85,7 +85,8 @@ void QuickBuyOverlay::addVideoRow(double top)
                                                                      .isInList = false,
                                                                      .listener = [this] { presenter_.onVideoTap(); }});
     ui::Text& text = videoRow_->textVideo();
-    func::resizeText(text, PANEL, 0.7);
+    // The room is that of the longer state, the one with the countdown.
+    func::resizeText(text, PANEL, 0.66);
     text.setPlace({-PANEL.width() * 0.27, text.y(), ui::LEFT});
 }
 
