@@ -55,7 +55,7 @@ TEST_F(RatingTest, FindsTheStarUnderATouch)
     EXPECT_EQ(touched, (std::vector{1, 0, 2, 3}));
 
     rating.removeSelf();
-    const ui::ImageSheet sheet(u"Images/radio_buttons_sheet.png"_qs, {56, 28}, QSizeF(28, 28), 2);
+    const ui::ImageSheet sheet(u"Images/Win/radio_buttons_sheet.png"_qs, {56, 28}, QSizeF(28, 28), 2);
     root.add<Rating>(sheet, ScreenGeometry::center, Rating::Options{32, 32, 5, 1, 2, 2, 2}).setRating(3);
     shot(u"rating"_qs);
 }
