@@ -23,6 +23,7 @@ void DesktopAudio::preload(const QString& name)
 
 void DesktopAudio::play(const QString& name)
 {
+    ++playCount_;
     if (!hasOutput_)
         hasOutput_ = !QMediaDevices::defaultAudioOutput().isNull();
     if (!*hasOutput_)

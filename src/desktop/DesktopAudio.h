@@ -26,6 +26,9 @@ public:
     void preload(const QString& name) override;
     void play(const QString& name) override;
 
+    /// How many sounds were asked for, heard or not. Tests read it.
+    int playCount() const { return playCount_; }
+
 private:
     void load(const QString& name);
 
@@ -35,6 +38,7 @@ private:
     QStringList toPreload_;
     /// Null for a sound that has no file.
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    int playCount_ = 0;
 };
 
 } // namespace kormela
