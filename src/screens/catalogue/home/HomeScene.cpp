@@ -30,7 +30,14 @@ void HomeScene::create(const HomeParams&)
     addActionBar();
     addList(view(), {.comingSoonCreator = addComingSoon, .popupColor = Color::bytes(0, 120, 191)});
     own_.presenter.create({*this, *this});
-    with().backEvent.addToStack();
+}
+
+void HomeScene::show(ui::Phase phase)
+{
+    // At every entry: the side menu leads here without going back, and a puzzle must not return to what it left.
+    if (phase == ui::Phase::Will)
+        with().backEvent.addToStack();
+    showList(phase);
 }
 
 void HomeScene::hide(ui::Phase phase)

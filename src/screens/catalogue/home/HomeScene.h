@@ -29,7 +29,7 @@ public:
 
 private:
     void create(const HomeParams&) override;
-    void show(ui::Phase phase) override { showList(phase); }
+    void show(ui::Phase phase) override;
     void hide(ui::Phase phase) override;
 
     void addActionBar();
