@@ -1,9 +1,13 @@
+#include "app/App.h"
+#include "app/scenes/PuzzleScenes.h"
 #include "base/Json.h"
 #include "desktop/DesktopAudio.h"
 #include "desktop/DesktopDevice.h"
+#include "engine/scenes/SceneManager.h"
 #include "fixtures/MenuGame.h"
 #include "model/settings/SettingsList.h"
 #include "platform/FileSystem.h"
+#include "screens/puzzle/grid/SceneGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +85,8 @@ struct SettingsFlow : testing::Test {
         const int sounds = audio.playCount();
         const auto clues = game.clues();
 
-        game->pinch(ScreenGeometry::center, 2);
-        game->wait(1s);
-        const Letter& first = *clues.front()->getLettersCells().front();
-        game.tap(first);
+        game.tap(*clues.front()->getLettersCells().front());
         const QRectF word = framedWord();
-        const QPointF anchor = game.grid().anchor();
-        game->wait(1s);
-        note("moveGrid", game.grid().anchor() != anchor);
-
         game.solve(*clues.front());
         note("autoaim", framedWord() != word);
         note("alert", game->takeToasts().contains(u"Правильно!"_qs));
@@ -114,7 +111,7 @@ struct SettingsFlow : testing::Test {
 TEST_F(SettingsFlow, EachSwitchIsStoredAndActsOnTheNextPuzzle)
 {
     const Keys onAtFirst{"joke", "notifications", "autoaim", "vibrator", "alert"};
-    const Keys offAtFirst{"autoOffDisplay", "moveGrid", "percent", "sound"};
+    const Keys offAtFirst{"autoOffDisplay", "percent", "sound"};
     game.startAtHome();
     EXPECT_EQ(effectsSeenIn(1), onAtFirst);
 
@@ -124,6 +121,7 @@ TEST_F(SettingsFlow, EachSwitchIsStoredAndActsOnTheNextPuzzle)
             flip(item.label);
     EXPECT_EQ(storedAsOn(onAtFirst), Keys());
     EXPECT_EQ(storedAsOn(offAtFirst), offAtFirst);
+    EXPECT_EQ(storedAsOn({"moveGrid"}), Keys{"moveGrid"});
     game->tapImage(u"Images/back-default.png"_qs);
     game->wait(1500ms);
     EXPECT_EQ(game->scene(), u"home"_qs);
@@ -131,6 +129,38 @@ TEST_F(SettingsFlow, EachSwitchIsStoredAndActsOnTheNextPuzzle)
 
     game.startAtHome();
     EXPECT_EQ(effectsSeenIn(3), offAtFirst);
+}
+
+// A tap moves the grid whatever the switch says, so it shows only when letters are typed.
+TEST_F(SettingsFlow, GridFollowsTypedLettersOnceThatIsSwitchedOn)
+{
+    game.deployment().SCANWORD_TYPE = u"plain"_qs;
+    game.startAtHome();
+    Services& services = game.services();
+    const auto presenter = makeScanwordPresenter(services, nullptr);
+    game->host().app().scenes().add(
+        routes::SceneGrid, [&services, presenter, bars = std::make_shared<puzzle::MenuBar::Shared>()] {
+            return std::make_unique<puzzle::SceneGrid>(puzzle::SceneGrid::Collaborators{
+                *presenter, services.device.info(), services.preferences, services.panels, *bars});
+        });
+
+    const auto typingMovesTheGrid = [&] {
+        game.open(PUZZLE_13_BY_17);
+        game->pinch(ScreenGeometry::center, 2);
+        game.tap(*game.letters().front());
+        game->wait(1s);
+        game->drag({200, 400}, {60, 200}, 1s);
+        const QPointF anchor = game.grid().anchor();
+        presenter->onEventKeyboard(LetterInput{u"Ъ"_qs});
+        game->wait(1s);
+        const bool hasMoved = game.grid().anchor() != anchor;
+        game.goBack();
+        return hasMoved;
+    };
+    EXPECT_FALSE(typingMovesTheGrid());
+    game.choose(u"Настройки"_qs);
+    flip(u"Перемещать сканворд по мере ввода букв"_qs);
+    EXPECT_TRUE(typingMovesTheGrid());
 }
 
 TEST_F(SettingsFlow, PushMessageAddsItsHintsForGood)
