@@ -1,6 +1,7 @@
 #include "screens/win/Rays.h"
 
 #include "engine/Display.h"
+#include "engine/display/Canvas.h"
 
 namespace kormela::win {
 namespace {
@@ -68,6 +69,14 @@ void Rays::show()
 
     growAndPulse(sacredness_, 1.3);
     shimmer(sacredness_, 0.8, 2500ms);
+}
+
+void Rays::paintContent(const ui::Canvas& canvas)
+{
+    // The pictures are transparent at their edges, and smoothing those would only send them down a slower path.
+    canvas.painter.setRenderHint(QPainter::Antialiasing, false);
+    Group::paintContent(canvas);
+    canvas.painter.setRenderHint(QPainter::Antialiasing);
 }
 
 ui::Image& Rays::addLayer(const QString& name, double alpha, double scale)

@@ -29,6 +29,7 @@ public:
     const ui::Image& rays2() const { return rays2_; }
 
 private:
+    void paintContent(const ui::Canvas& canvas) override;
     ui::Image& addLayer(const QString& name, double alpha, double scale);
 
     ui::Image& sacredness_;
