@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 namespace kormela {
 namespace {
 
@@ -36,6 +38,12 @@ Options withOwnFolderForSelfCheck(Options options)
     if (selfcheck::SelfCheck::isRequested(options.deployment.value_or(Deployment()), files))
         options.dataFolder += u"/self-check"_qs;
     return options;
+}
+
+/// Left alone, glibc raises this limit to the largest picture freed so far, and pictures then pit the heap with holes.
+void returnLargeBlocksToTheSystem()
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 std::unique_ptr<LocalServer> startServerUnlessDeployed(const Options& options)
@@ -91,7 +99,9 @@ struct Host::Parts {
 Host::Host(const Options& options, EventLoop& loop, Clock& clock)
     : parts_(std::make_unique<Parts>(withOwnFolderForSelfCheck(options), loop, clock)), loop_(loop),
       lastEvent_(SystemEvent::ApplicationResume)
-{}
+{
+    returnLargeBlocksToTheSystem();
+}
 
 Host::~Host() = default;
 

@@ -147,7 +147,7 @@ bool StageUi::dismissAlert()
 
 void StageUi::stackToasts()
 {
-    constexpr double TOP_MARGIN = 56;
+    constexpr double TOP_MARGIN = 6;
     double top = stage_.screen().safeRect().top() + TOP_MARGIN;
     for (int i = 0; i < toasts_.numChildren(); ++i) {
         toasts_.child(i).setY(top);
