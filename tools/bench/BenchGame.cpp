@@ -8,6 +8,7 @@
 #include "desktop/Options.h"
 #include "kit/routes/CatalogueRoutes.h"
 #include "kit/routes/PuzzleRoutes.h"
+#include "model/catalogue/AdapterScanwordItem.h"
 #include "platform/FileSystem.h"
 #include "platform/Zip.h"
 
@@ -35,9 +36,8 @@ BenchGame::BenchGame(const std::map<QString, QJsonObject>& standIns)
     services().navigator.hideOverlay();
 }
 
-void BenchGame::openPuzzle(int id)
+void BenchGame::unpackSeriesOf(const ScanwordRow& puzzle)
 {
-    const ScanwordRow puzzle = services().storage.getScanwordDataById(id).value();
     const std::vector<SeriesRow> series = services().storage.getSeriesList();
     const QString source = std::ranges::find(series, puzzle.series_id, &SeriesRow::id)->source;
 
@@ -47,6 +47,13 @@ void BenchGame::openPuzzle(int id)
         throw Error(u"cannot copy %1"_qs.arg(packed.fileName()));
     services().zip.uncompress(services().lifetime, {.archive = archive}, [](const UnzipResult&) {});
     driver_->wait(1s);
+}
+
+void BenchGame::openPuzzle(int id)
+{
+    const ScanwordRow puzzle = services().storage.getScanwordDataById(id).value_or(ScanwordRow());
+    if (!isOnDevice(services().files, puzzle))
+        unpackSeriesOf(puzzle);
 
     services().navigator.removeScene(routes::SceneGrid);
     services().navigator.gotoScene(routes::SceneGrid, {.pathToScanword = puzzle.path, .scanword_id = id});

@@ -10,8 +10,9 @@
 #include <memory>
 
 namespace kormela {
+struct ScanwordRow;
 struct Services;
-}
+} // namespace kormela
 
 namespace kormela::bench {
 
@@ -28,6 +29,8 @@ public:
     Services& services();
 
 private:
+    void unpackSeriesOf(const ScanwordRow& puzzle);
+
     QTemporaryDir folder_;
     std::unique_ptr<Driver> driver_;
 };
