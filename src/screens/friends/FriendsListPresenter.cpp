@@ -11,6 +11,12 @@
 
 namespace kormela::friends {
 
+void FriendsListPresenter::init(Ref<IView> view)
+{
+    view_ = std::move(view);
+    invited_.clear();
+}
+
 void FriendsListPresenter::show(ui::Phase phase)
 {
     if (phase == ui::Phase::Will) {
@@ -63,6 +69,10 @@ void FriendsListPresenter::stopWaiting()
 
 void FriendsListPresenter::reward(const QString& user_id)
 {
+    // The button stays until VK answers, and may have been tapped more than once.
+    if (invited_.contains(user_id))
+        return;
+    invited_.insert(user_id);
     with_.config.addHints(1);
     with_.config.save();
     with_.nativeUi.showToast(u"+1 подсказка"_qs);

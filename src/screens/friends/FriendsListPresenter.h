@@ -6,6 +6,8 @@
 #include "screens/friends/FriendPictures.h"
 #include "screens/friends/IView.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace kormela {
@@ -32,7 +34,7 @@ public:
         : with_(collaborators), pictures_(forPictures)
     {}
 
-    void init(Ref<IView> view) { view_ = std::move(view); }
+    void init(Ref<IView> view);
     void show(ui::Phase phase);
     void hide(ui::Phase phase);
     /// The hint is given also when the overlay is gone by the time VK answers.
@@ -47,6 +49,8 @@ private:
     Collaborators with_;
     FriendPictures pictures_;
     Ref<IView> view_;
+    /// Those who have brought their hint since the overlay was opened.
+    QSet<QString> invited_;
     bool isWaiting_ = false;
     Lifetime opening_;
     Lifetime lifetime_;

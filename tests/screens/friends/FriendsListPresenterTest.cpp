@@ -56,6 +56,14 @@ TEST_F(FriendsListPresenterTest, AnInvitationAcceptedAfterTheOverlayIsGoneStillG
     EXPECT_EQ(invited, QStringList());
 }
 
+TEST_F(FriendsListPresenterTest, TapsThatOutrunTheAnswerGiveOneHintPerFriend)
+{
+    for (const QString& id : {u"2001"_qs, u"2001"_qs, u"2002"_qs})
+        presenter.onInvite(id);
+    clock.advance(1s);
+    EXPECT_EQ(services.config.getHints(), 22);
+}
+
 TEST_F(FriendsListPresenterTest, PicturesGoOnPastAFailureAndAnIdThatIsNoFileName)
 {
     files.saveToFile({u"3.png"_qs, Folder::Temporary}, "here already");
