@@ -82,10 +82,9 @@ TEST(Window, TheKeyBIsBackUnlessATextBoxHasTheFocus)
     game->stage().setKeyboardFocus(&box);
     pressB();
     EXPECT_EQ(box.text(), u"b"_qs);
-    EXPECT_EQ(game->overlay(), u"dataLoading"_qs);
+    EXPECT_FALSE(game->alert());
 
     game->stage().setKeyboardFocus(nullptr);
-    pressB();
     pressB();
     EXPECT_TRUE(game->seesText(u"Действительно ли вы хотите выйти?"_qs));
 }
@@ -113,15 +112,15 @@ struct DriverRun {
 
 TEST(DriverProgram, AnswersEachLineAndEndsWhenThePlayerExits)
 {
-    const DriverRun run({}, "wait 1600\nfly\ntap 1\nback\nwait 400\nback\nlook\ntap \"ОК\"\nlook\n");
-    ASSERT_EQ(run.answers.size(), 8) << run.log.toStdString();
+    const DriverRun run({}, "wait 1600\nfly\ntap 1\nback\nwait 400\nlook\ntap \"ОК\"\nlook\n");
+    ASSERT_EQ(run.answers.size(), 7) << run.log.toStdString();
     EXPECT_EQ(run.status, 0);
-    for (int line = 0; line < 8; ++line)
+    for (int line = 0; line < 7; ++line)
         EXPECT_EQ(run.answers[line][u"ok"], line != 1 && line != 2) << line;
 
-    const QJsonObject& look = run.answers[6];
+    const QJsonObject& look = run.answers[5];
     EXPECT_EQ(look[u"scene"], u"splash"_qs);
-    EXPECT_TRUE(look[u"overlay"].isNull());
+    EXPECT_EQ(look[u"overlay"], u"dataLoading"_qs);
     EXPECT_EQ(look[u"alert"][u"text"], u"Действительно ли вы хотите выйти?"_qs);
     EXPECT_EQ(look[u"errors"], 0);
 }

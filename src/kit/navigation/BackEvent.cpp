@@ -65,7 +65,8 @@ void BackEvent::goBack()
     const QString scene = navigator_.currentScene();
     if (overlay == routes::wait)
         return;
-    if (!overlay.isEmpty())
+    // The start-up overlay shows nothing, so to the player there is nothing to close.
+    if (!overlay.isEmpty() && overlay != routes::dataLoading)
         navigator_.hideOverlay(ui::fade());
     else if (scene == routes::splash || scene == routes::home)
         askToExit();
