@@ -67,26 +67,38 @@ void ConfigManager::refreshReward(UnixTime time)
 
 void ConfigManager::setUser(const User& user)
 {
-    record_.user = user;
-    if (!user.date_added)
-        record_.user.date_added = clock_.now().date().toString(Qt::ISODate) + u" 00:00:00"_qs;
     if (user.id) {
         if (record_.last_user_id && record_.last_user_id != user.id)
             wipeProgress();
         record_.last_user_id = user.id;
     }
+    record_.user = user;
+    if (!user.date_added)
+        record_.user.date_added = clock_.now().date().toString(Qt::ISODate) + u" 00:00:00"_qs;
     save();
 }
 
 void ConfigManager::wipeProgress()
 {
-    for (const SqlRow& row : SQLiteHelper::execQuery(catalog_, u"SELECT path FROM scanword WHERE percent > 0"_qs)) {
-        const File folder{row.text(u"path").value_or(QString())};
-        files_.removeFile(folder / SCANWORD_SAVE_NAME_V2);
-        files_.removeFile(folder / SCANWORD_SAVE_NAME);
-    }
-    SQLiteHelper::execQuery(catalog_, u"UPDATE scanword SET solving_time = NULL, solving_start = NULL, "
-                                      "percent = NULL, is_sync = NULL, words_ids = NULL"_qs);
+    // The sign-in at start-up may end before the loader has opened the catalogue.
+    Catalog own;
+    if (!catalog_.isOpen() && files_.fileIsExists({DATABASE_NAME}))
+        own.open(files_, {DATABASE_NAME});
+    Catalog& catalog = catalog_.isOpen() ? catalog_ : own;
+    if (!SQLiteHelper::dbColumnExists(catalog, u"scanword"_qs, u"percent"_qs))
+        return;
+
+    const auto begun = SQLiteHelper::execQuery(catalog, u"SELECT path FROM scanword WHERE percent > 0"_qs);
+    // Rows that cannot be written cost no save, and a kill leaves the rows that say which saves are still to go.
+    catalog.transaction([&] {
+        SQLiteHelper::execQuery(catalog, u"UPDATE scanword SET solving_time = NULL, solving_start = NULL, "
+                                         "percent = NULL, is_sync = NULL, words_ids = NULL"_qs);
+        for (const SqlRow& row : begun) {
+            const File folder{row.text(u"path").value_or(QString())};
+            files_.removeFile(folder / SCANWORD_SAVE_NAME_V2);
+            files_.removeFile(folder / SCANWORD_SAVE_NAME);
+        }
+    });
 }
 
 std::optional<ConfigManager::Switch> ConfigManager::findSwitch(const QString& id)

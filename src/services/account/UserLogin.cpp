@@ -50,17 +50,19 @@ void UserLogin::onAnswer(const HttpResponse& response, const QString& playerName
     const QJsonObject answer = acceptedAnswer(response).value_or(QJsonObject());
     const auto id = answerField(answer, u"user_id");
     const auto hash = answerField(answer, u"hash");
-    if (!id || !hash) {
-        with_.nativeUi.setActivityIndicator(false);
+    auto hideIndicator = qScopeGuard([this] { with_.nativeUi.setActivityIndicator(false); });
+    if (!id || !hash)
         return;
-    }
-    User& user = with_.user;
+    User user = with_.user;
     user.id = id;
     user.name = answerField(answer, u"name").value_or(playerName);
     user.registration_type = answerField(answer, u"registration_type").value_or(type);
     user.date_added = answerField(answer, u"date_added");
     user.hash = hash;
+    // It raises when the earlier account's progress cannot be wiped, which must then not pass to this one.
     with_.config.setUser(user);
+    with_.user = user;
+    hideIndicator.dismiss();
 
     with_.nativeUi.showToast(u"Вход успешно выполнен"_qs);
     synchronise();

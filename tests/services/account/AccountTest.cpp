@@ -10,6 +10,8 @@
 #include "services/crash/SessionLog.h"
 #include "services/sync/Synchronizer.h"
 #include "support/FakeSocial.h"
+#include "support/FullDisk.h"
+#include "support/TestCatalog.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,37 @@ TEST_F(AccountRequests, RegistrationStoresTheAccountAndTakesOverItsSettings)
     failEveryRequest();
     EXPECT_THAT(hintsAtRebuild, ElementsAre(77));
     EXPECT_FALSE(nativeUi.isActivityIndicatorOn);
+}
+
+TEST_F(AccountRequests, AnotherAccountNeverInheritsTheProgress)
+{
+    createTestCatalog(catalog, files, 1);
+    catalog.execute(u"UPDATE scanword SET percent = 40"_qs);
+    const File save{u"1/1/"_qs + SCANWORD_SAVE_NAME_V2};
+    files.createFolder({u"1/1"_qs});
+    files.saveToFile(save, "[]");
+    adopt(VK_ACCOUNT);
+    // As at start-up, before the loader has run.
+    catalog.close();
+    const auto signInAsAnother = [this] {
+        login.registrationService(PLAYER, RegistrationType::Gpgs);
+        http.answer(REGISTRATION, R"({"state":"ok","user_id":8,"hash":"h"})");
+    };
+
+    {
+        const FullDisk full(0);
+        EXPECT_THROW(signInAsAnother(), SqlError);
+    }
+    EXPECT_EQ(user, VK_ACCOUNT);
+    EXPECT_EQ(config.getUser(), VK_ACCOUNT);
+    EXPECT_TRUE(files.fileIsExists(save));
+    EXPECT_FALSE(nativeUi.isActivityIndicatorOn);
+
+    signInAsAnother();
+    EXPECT_EQ(user.id, u"8"_qs);
+    EXPECT_FALSE(files.fileIsExists(save));
+    catalog.open(files, {DATABASE_NAME});
+    EXPECT_EQ(SQLiteHelper::selectInteger(catalog, u"SELECT COUNT(*) FROM scanword WHERE percent IS NULL"_qs), 1);
 }
 
 TEST_F(AccountRequests, AFailedRegistrationChangesNothing)
