@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/scenes/SceneManager.h"
 #include "kit/routes/CatalogueRoutes.h"
+#include "kit/routes/ShopRoutes.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/EventLoop.h"
@@ -37,9 +38,7 @@ Startup::Startup(Services& services, ui::SceneManager& scenes)
     : with_(services), scenes_(scenes),
       loader_({with_.deployment, with_.clock, with_.device, with_.files, with_.http, with_.nativeUi, with_.catalog,
                with_.config, with_.apiServer, with_.synchronizer, with_.crashLogs, *this})
-{
-    with_.userLogin.synchronised.connect(lifetime_, [this] { rebuildHome(); });
-}
+{}
 
 void Startup::run(const StartupParams& params)
 {
@@ -183,14 +182,6 @@ void Startup::onExit()
     with_.analytics.logFirstSession(with_.firstSession);
 }
 
-void Startup::rebuildHome()
-{
-    if (scenes_.currentScene() != routes::home)
-        return;
-    scenes_.removeScene(routes::home);
-    scenes_.gotoScene(routes::home);
-}
-
 bool Startup::isSplashCurrent() const
 {
     return scenes_.currentScene() == routes::splash;
@@ -203,7 +194,9 @@ void Startup::goHome()
 
 void Startup::showNewVersion()
 {
-    scenes_.showOverlay(routes::newVersion);
+    // It would take the wheel's place, and the day's prize with it. The next start asks again.
+    if (scenes_.currentOverlay() != routes::wheelFortuneOverlay)
+        scenes_.showOverlay(routes::newVersion);
 }
 
 } // namespace kormela

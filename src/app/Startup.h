@@ -34,7 +34,6 @@ private:
     void onSystemEvent(SystemEvent event);
     void onResume();
     void onExit();
-    void rebuildHome();
 
     bool isSplashCurrent() const override;
     void goHome() override;

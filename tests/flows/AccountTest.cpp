@@ -135,6 +135,21 @@ TEST(Account, ProgressFollowsThePlayerToAnotherPhoneAndLeavesWithThem)
     EXPECT_EQ(first.server->query("SELECT * FROM progress WHERE user_id = 1").size(), 2);
 }
 
+TEST(Account, ALateSignInRefreshesHomeWithoutEndingItsTutorial)
+{
+    Phone phone;
+    phone.configure({{u"tutorial"_qs, 0}, {u"filter"_qs, u"began"_qs}});
+    setStandIn(phone, GAME_SERVICES, ASKING);
+    phone.startAndSettle();
+    const auto pictureCount = phone->images().size();
+    phone.services().storage.setPercentComplete(4, 40);
+
+    choose(phone, SIGN_IN);
+    EXPECT_EQ(phone.accountId(), u"1"_qs);
+    EXPECT_TRUE(phone->seesText(u"ДАЛЕЕ"_qs));
+    EXPECT_GT(phone->images().size(), pictureCount) << "the begun puzzle has its tile";
+}
+
 TEST(Profile, ShowsTheStatisticsAndSynchronisesOnRequest)
 {
     Phone phone;

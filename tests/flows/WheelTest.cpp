@@ -110,6 +110,18 @@ TEST_F(Wheel, IsOfferedUntilItIsSpunAndAgainTheNextDay)
     EXPECT_EQ(game.services().config.getHints(), balance);
 }
 
+TEST_F(Wheel, ASignInThatEndsDuringTheSpinLeavesItThePrize)
+{
+    start();
+    tap(SPIN);
+    Services& services = game.services();
+    services.userLogin.registrationService(services.gameServices.getPlayer(), RegistrationType::Gpgs);
+    game->wait(6100ms);
+    ASSERT_TRUE(isOffered());
+    tap(COLLECT);
+    EXPECT_GT(savedHints(), 20);
+}
+
 TEST_F(Wheel, ItsClosingLetsOtherAnimationsFinish)
 {
     start();

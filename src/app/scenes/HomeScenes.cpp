@@ -53,6 +53,7 @@ struct Browser {
     HomePresenter home{forPresenters, services.analytics, services.firstSession};
     SeriesPresenter series{forPresenters};
     comments::CommentsOverlayPresenter comments{services.navigator, services.apiServer, services.nativeUi};
+    Lifetime lifetime{};
 };
 
 } // namespace
@@ -60,6 +61,7 @@ struct Browser {
 void addHomeScenes(ui::SceneManager& scenes, Services& services)
 {
     const auto browser = std::make_shared<Browser>(services, scenes.stage());
+    services.userLogin.synchronised.connect(browser->lifetime, [&home = browser->home] { home.onSynchronised(); });
 
     scenes.add(routes::home, [browser, &services] {
         return std::make_unique<HomeScene>(browser->forScenes,

@@ -1,6 +1,7 @@
 #include "screens/catalogue/home/HomePresenter.h"
 
 #include "base/Json.h"
+#include "kit/routes/CatalogueRoutes.h"
 #include "model/catalogue/FilterList.h"
 #include "model/settings/ConfigManager.h"
 #include "model/shop/SaleManager.h"
@@ -54,6 +55,21 @@ void HomePresenter::onSelectFilter(const QString& name)
     selectFilter(name);
     with().config.setFilter(name);
     report(u"filter"_qs, name);
+}
+
+void HomePresenter::onSynchronised()
+{
+    ui::Navigator& navigator = with().navigator;
+    if (!home_ || navigator.currentScene() != routes::home)
+        return;
+    // A new screen would end the tutorial for good and close the overlay, be it a wheel with the day's prize on it.
+    if (home_->isTutorialRunning() || !navigator.currentOverlay().isEmpty()) {
+        selectFilter(with().filterList.defaultFilter());
+        home_->setIsAllowSound(with().config.getSound());
+        return;
+    }
+    navigator.removeScene(routes::home);
+    navigator.gotoScene(routes::home);
 }
 
 bool HomePresenter::isDeleteTipDue() const

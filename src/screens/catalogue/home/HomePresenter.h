@@ -20,6 +20,8 @@ public:
     void onShow(ui::Phase phase) override;
     void onHide(ui::Phase phase);
     void onSelectFilter(const QString& name);
+    /// A sign-in has brought an account's progress and settings, so a home screen that is showing is out of date.
+    void onSynchronised();
 
 private:
     bool isDeleteTipDue() const override;

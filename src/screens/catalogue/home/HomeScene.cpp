@@ -120,7 +120,7 @@ void HomeScene::showTutorial()
     items.push_back({create(*filterButton_), u"Фильтр: Все, Новое, Начатое, Разгадано, Без удаленных"_qs});
     items.push_back({create(*ratingButton_), u"Ваши успехи будут отображаться в рейтинге"_qs});
     items.push_back({create(*settingsButton_), u"Настройте приложение под себя"_qs});
-    TutorialManager::create(view(), std::move(items));
+    tutorial_ = TutorialManager::create(view(), std::move(items));
 }
 
 } // namespace kormela::catalogue

@@ -44,11 +44,13 @@ private:
     void onSelectFilter(const QString& name) override;
     void showWheelFortune() override;
     void showTutorial() override;
+    bool isTutorialRunning() const override { return static_cast<bool>(tutorial_); }
 
     OwnCollaborators own_;
     ui::DisplayObject* ratingButton_ = nullptr;
     ui::DisplayObject* settingsButton_ = nullptr;
     ui::DisplayObject* filterButton_ = nullptr;
+    Ref<ui::DisplayObject> tutorial_;
 };
 
 } // namespace kormela::catalogue

@@ -10,6 +10,7 @@ class IView : public virtual ISeries, public IBarView {
 public:
     virtual void showWheelFortune() = 0;
     virtual void showTutorial() = 0;
+    virtual bool isTutorialRunning() const = 0;
     /// The filter overlay's way back to the presenter.
     virtual void onSelectFilter(const QString& name) = 0;
     /// A page came back empty.
