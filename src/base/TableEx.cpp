@@ -11,11 +11,6 @@ namespace {
 /// Under an entry, its own entries are indented by the length of its key and this much.
 constexpr qsizetype NESTING_INDENT = 8;
 
-bool isTable(const QJsonValue& value)
-{
-    return value.isObject() || value.isArray();
-}
-
 QString keyText(const Key& key)
 {
     const double* number = std::get_if<double>(&key);

@@ -23,6 +23,11 @@ concept Record = requires
     typename T::mapped_type;
 };
 
+inline bool isTable(const QJsonValue& value)
+{
+    return value.isObject() || value.isArray();
+}
+
 template <class List>
 List reverseTable(List list)
 {

@@ -1,6 +1,7 @@
 #include "base/Utils.h"
 
 #include "base/DisplayText.h"
+#include "base/TableEx.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,7 +23,7 @@ QString kindOf(const QJsonValue& value)
         return u"number"_qs;
     if (value.isString())
         return u"string"_qs;
-    return value.isObject() || value.isArray() ? u"table"_qs : u"nil"_qs;
+    return TableEx::isTable(value) ? u"table"_qs : u"nil"_qs;
 }
 
 bool isTrue(const QJsonValue& value)

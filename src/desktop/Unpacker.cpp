@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "base/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,6 @@ struct Entry {
     zip_uint64_t size;
     bool isFolder;
 };
-
-fs::path nativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 Archive openArchive(const QString& path)
 {

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "base/Error.h"
+#include "platform/NativePath.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -23,11 +24,6 @@ qsizetype lastSeparator(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash >= 0 ? slash : path.lastIndexOf(u'\\');
-}
-
-std::filesystem::path nativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace

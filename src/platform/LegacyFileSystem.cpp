@@ -1,6 +1,7 @@
 #include "platform/LegacyFileSystem.h"
 
 #include "base/Error.h"
+#include "platform/NativePath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -42,7 +43,7 @@ bool FileSystem::isFolderExists(const std::optional<File>& folder) const
     if (!path)
         return false;
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::status(QFile::encodeName(*path).constData(), error)) ||
+    return std::filesystem::exists(std::filesystem::status(nativePath(*path), error)) ||
            error != std::errc::no_such_file_or_directory;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "base/Error.h"
 #include "base/Json.h"
+#include "base/TableEx.h"
 #include "model/catalogue/ScanwordStorage.h"
 #include "model/puzzle/GridData.h"
 #include "model/puzzle/Letter.h"
@@ -30,11 +31,6 @@ File saveFile(const QString& path)
 File legacyFile(const QString& path)
 {
     return {path + SCANWORD_SAVE_NAME};
-}
-
-bool isTable(const QJsonValue& value)
-{
-    return value.isArray() || value.isObject();
 }
 
 SaveEntry readEntry(const QJsonValue& value)
@@ -173,7 +169,7 @@ void SaveManager::applySaveFile(GridData& grid, const QString& path)
     if (!files_.fileIsExists(file))
         return;
     const QJsonValue table = json::decode(files_.readFile(file));
-    if (!isTable(table)) {
+    if (!TableEx::isTable(table)) {
         nativeUi_.showAlert(BROKEN_SAVE);
         files_.removeFile(file);
         return;
@@ -185,7 +181,7 @@ void SaveManager::applySaveFile(GridData& grid, const QString& path)
 void SaveManager::applyLegacySave(GridData& grid, const QString& path)
 {
     const QJsonValue table = legacyValue(legacyFile(path).name);
-    if (!isTable(table)) {
+    if (!TableEx::isTable(table)) {
         nativeUi_.showAlert(BROKEN_SAVE);
         removeLegacySave(path);
         return;

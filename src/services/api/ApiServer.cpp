@@ -211,7 +211,7 @@ void ApiServer::sendMark(Owner owner, int scanwordId, int mark, Callback<double>
 void ApiServer::setTimeScanword(const QString& userId, int scanwordId, std::optional<Seconds> solvingTime,
                                 std::optional<UnixTime> solvingStart)
 {
-    if (!user_.hash || !isSingIn())
+    if (!user_.hasCredentials())
         return;
     if (!solvingTime || !solvingStart) {
         reportError(solvingTime ? u"solving_start is nil"_qs : u"solving_time is nil"_qs);

@@ -1,7 +1,7 @@
 #include "services/config/TimeEvents.h"
 
 #include "base/Json.h"
-#include "model/catalogue/SQLiteHelper.h"
+#include "model/catalogue/ScanwordStorage.h"
 #include "model/settings/User.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
@@ -47,9 +47,7 @@ Milliseconds TimeEvents::getSumTimeSessions() const
 
 Seconds TimeEvents::getBestSolvingTime() const
 {
-    // The column holds text, in which "100" comes before "95".
-    return Seconds(SQLiteHelper::selectInteger(
-        catalog_, u"SELECT MIN(CAST(solving_time AS INTEGER)) FROM scanword WHERE percent >= 100"_qs));
+    return ScanwordStorage(catalog_, clock_).getBestSolvingTime();
 }
 
 UnixTime TimeEvents::convertUnixtimeToDate(const QString& text)

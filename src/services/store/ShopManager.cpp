@@ -2,6 +2,7 @@
 
 #include "base/Deployment.h"
 #include "base/Json.h"
+#include "base/ProtectedCall.h"
 #include "model/settings/ConfigManager.h"
 #include "model/shop/SaleManager.h"
 #include "platform/Device.h"
@@ -13,9 +14,6 @@
 #include "services/store/ObservableResumeNetwork.h"
 #include "services/sync/Synchronizer.h"
 
-#include <QDebug>
-
-#include <exception>
 #include <utility>
 
 namespace kormela {
@@ -55,16 +53,6 @@ std::optional<Price> findPrice(const QJsonArray& cache, const QString& productId
         if (record[u"productIdentifier"] == productId)
             return readPrice(record, device);
     return std::nullopt;
-}
-
-/// For what must not come between a purchase and its saving.
-void ignoringFailure(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        qWarning() << "Ignored by the shop:" << error.what();
-    }
 }
 
 } // namespace
@@ -172,12 +160,12 @@ void ShopManager::onStoreEvent(const StoreEvent& event)
     if (event.kind == StoreEvent::Kind::Purchased) {
         grant(event);
         with_.synchronizer.syncSettings();
-        ignoringFailure([this] { granted.emit(); });
+        protectedCall([this] { granted.emit(); });
     }
 
     // A copy, because the listener may replace itself.
     if (const Store::Listener listener = listener_)
-        ignoringFailure([&] { listener(event); });
+        protectedCall([&] { listener(event); });
 }
 
 void ShopManager::requestPurchase(const std::optional<QString>& productId, const PurchaseOptions& options)
@@ -221,7 +209,7 @@ void ShopManager::grantHints(int count, const QString& transactionId)
 {
     with_.configManager.addHints(count);
     with_.nativeUi.showAlert(receipt(u"Вы купили %1 подсказок."_qs.arg(count)));
-    ignoringFailure([&] {
+    protectedCall([&] {
         with_.serverLog.logHints(u"buy_hint"_qs,
                                  {{u"trans_id"_qs, transactionId}, {u"source"_qs, lastRequest_.source}});
     });
@@ -230,7 +218,7 @@ void ShopManager::grantHints(int count, const QString& transactionId)
 
 void ShopManager::countTransaction()
 {
-    ignoringFailure([this] {
+    protectedCall([this] {
         const qint64 count = json::toInteger(with_.preferences.value(PREFERENCE_COUNT_TRANSACTIONS)).value_or(0);
         with_.preferences.save(PREFERENCE_COUNT_TRANSACTIONS, count + 1);
         with_.synchronizer.syncCountTransactions();
