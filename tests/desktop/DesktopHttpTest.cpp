@@ -3,6 +3,7 @@
 #include "desktop/BackgroundWork.h"
 #include "desktop/TcpProbe.h"
 #include "support/FullDisk.h"
+#include "support/HttpAnswer.h"
 #include "support/TestPlatform.h"
 
 #include <QElapsedTimer>
@@ -19,13 +20,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 const File TARGET{u"covers/1.png"_qs, Folder::Caches};
-
-QByteArray answerOf(const QByteArray& status, const QByteArray& body, qsizetype missingBytes = 0)
-{
-    return "HTTP/1.1 " + status +
-           "\r\nConnection: close\r\nX-Mark: yes\r\nContent-Length: " + QByteArray::number(body.size() + missingBytes) +
-           "\r\n\r\n" + body;
-}
 
 /// The server is a bare socket on the test's own loop, so that it can misbehave in any way.
 struct DesktopHttpTest : testing::Test, TestPlatform {
@@ -84,7 +78,7 @@ struct DesktopHttpTest : testing::Test, TestPlatform {
         progress.clear();
         Handle handle = startDownload();
         runUntil([&] { return !heard.empty(); });
-        peer->write(answerOf("200 OK", "ab", 2));
+        peer->write(httpAnswer("200 OK", "ab", 2));
         runUntil([&] { return progress.size() == 2; });
         return handle;
     }
@@ -112,14 +106,14 @@ TEST_F(DesktopHttpTest, SendsTheRequestAsItStands)
 TEST_F(DesktopHttpTest, AnAnswerOfAnyStatusIsNoError)
 {
     for (const int status : {200, 400, 401, 404, 500}) {
-        answers << answerOf(QByteArray::number(status) + " Text", "body");
+        answers << httpAnswer(QByteArray::number(status) + " Text", "body");
         const HttpResponse answer = fetch({.url = url()});
         EXPECT_FALSE(answer.isError) << status;
         EXPECT_EQ(answer.status, status);
         EXPECT_EQ(answer.body, "body") << status;
         EXPECT_EQ(answer.header(u"X-Mark"_qs), u"yes"_qs);
     }
-    answers << answerOf("200 OK", "", 10);
+    answers << httpAnswer("200 OK", "", 10);
     EXPECT_TRUE(fetch({.url = url(), .method = HttpMethod::Head}).isOk());
 }
 
@@ -135,24 +129,24 @@ TEST_F(DesktopHttpTest, ClosedPortsAndOtherSchemesAreErrors)
 TEST_F(DesktopHttpTest, OnlyAWholeSuccessfulDownloadReplacesTheFile)
 {
     const QByteArray picture(300'000, 'p');
-    answers << answerOf("302 Found\r\nLocation: /moved", "elsewhere");
-    EXPECT_TRUE(download(answerOf("200 OK", picture)).isOk());
+    answers << httpAnswer("302 Found\r\nLocation: /moved", "elsewhere");
+    EXPECT_TRUE(download(httpAnswer("200 OK", picture)).isOk());
     EXPECT_EQ(progress.front().bytesTransferred, 0);
     EXPECT_EQ(progress.back().bytesTransferred, picture.size());
     EXPECT_EQ(progress.back().bytesEstimated, picture.size());
 
-    EXPECT_EQ(download(answerOf("404 Not Found", "error page")).status, 404);
-    EXPECT_TRUE(download(answerOf("200 OK", "cut", 100)).isError);
+    EXPECT_EQ(download(httpAnswer("404 Not Found", "error page")).status, 404);
+    EXPECT_TRUE(download(httpAnswer("200 OK", "cut", 100)).isError);
     EXPECT_TRUE(download("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\ncut\r\n").isError);
-    EXPECT_TRUE(download(answerOf("200 OK", "x"), {u"../x"_qs}).isError);
-    const bool isErrorOnFullDisk = (FullDisk(3), download(answerOf("200 OK", "too long")).isError);
+    EXPECT_TRUE(download(httpAnswer("200 OK", "x"), {u"../x"_qs}).isError);
+    const bool isErrorOnFullDisk = (FullDisk(3), download(httpAnswer("200 OK", "too long")).isError);
     EXPECT_TRUE(isErrorOnFullDisk);
     EXPECT_TRUE(files.readFile(TARGET) == picture);
     EXPECT_THAT(stored(), ElementsAre("1.png"));
 
     EXPECT_TRUE(download("HTTP/1.0 200 OK\r\n\r\nno length").isOk());
     EXPECT_EQ(progress.back().bytesEstimated, std::nullopt);
-    EXPECT_TRUE(download(answerOf("200 OK", "")).isOk());
+    EXPECT_TRUE(download(httpAnswer("200 OK", "")).isOk());
     EXPECT_EQ(files.readFile(TARGET), "");
 }
 
@@ -175,7 +169,7 @@ TEST_F(DesktopHttpTest, NothingIsHeardAfterCancellingOrOnceOwnerOrClientAreGone)
     EXPECT_EQ(clock.nextDue(), std::nullopt);
     EXPECT_THAT(stored(), ElementsAre());
 
-    answers << answerOf("200 OK", "abcd");
+    answers << httpAnswer("200 OK", "abcd");
     const Handle handle =
         client->download(owner, {.url = url()}, TARGET, keep(), [&](const auto&) { handle.cancel(); });
     work.settle();
@@ -199,7 +193,7 @@ TEST_F(DesktopHttpTest, NothingIsHeardAfterCancellingOrOnceOwnerOrClientAreGone)
 
 TEST_F(DesktopHttpTest, SettlingFollowsChainsAndSurvivesAFailingCallback)
 {
-    answers << answerOf("200 OK", "first") << answerOf("200 OK", "second");
+    answers << httpAnswer("200 OK", "first") << httpAnswer("200 OK", "second");
     client->request(owner, {.url = url()}, [&](const HttpResponse&) {
         client->request(owner, {.url = url()}, keep());
         throw Error(u"broken"_qs);

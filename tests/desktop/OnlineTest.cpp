@@ -1,11 +1,14 @@
-/// The API client and the synchroniser over real HTTP: against the local server, and against servers that misbehave.
+/// The online services over real HTTP: against the local server, and against servers that misbehave.
 #include "base/Json.h"
 #include "base/Text.h"
 #include "desktop/BackgroundWork.h"
 #include "desktop/DesktopHttp.h"
 #include "server/LocalServer.h"
+#include "support/HttpAnswer.h"
 #include "support/TestAccount.h"
+#include "support/TestTelemetry.h"
 
+#include <QCryptographicHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -211,18 +214,13 @@ struct Misbehaviour {
     bool isDown = false;
 };
 
-QByteArray httpAnswer(const QByteArray& status, const QByteArray& body, qsizetype missingBytes = 0)
-{
-    return "HTTP/1.1 " + status +
-           "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size() + missingBytes) + "\r\n\r\n" +
-           body;
-}
-
 struct BadServerTest : testing::TestWithParam<Misbehaviour> {
     BadServerTest()
     {
         server.listen(QHostAddress::LocalHost);
-        player.deployment.API_PATH = u"http://127.0.0.1:%1/api/"_qs.arg(server.serverPort());
+        port = server.serverPort();
+        player.deployment.API_PATH = u"http://127.0.0.1:%1/api_bivoro/"_qs.arg(port);
+        player.deployment.CRASH_URL = u"http://127.0.0.1:%1/crashlogs/logs.php"_qs.arg(port);
         if (GetParam().isDown)
             server.close();
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
@@ -233,7 +231,9 @@ struct BadServerTest : testing::TestWithParam<Misbehaviour> {
     static bool isSilent() { return GetParam().answer.isEmpty() && !GetParam().isDown; }
     static void serve(QTcpSocket& socket)
     {
-        if (socket.readAll().endsWith("\r\n\r\n") && !isSilent()) {
+        // A crash report is the one request with a body.
+        const QByteArray request = socket.peek(socket.bytesAvailable());
+        if (request.endsWith(request.startsWith("POST /crashlogs/") ? "\n\t}" : "\r\n\r\n") && !isSilent()) {
             socket.write(GetParam().answer);
             socket.disconnectFromHost();
         }
@@ -245,6 +245,7 @@ struct BadServerTest : testing::TestWithParam<Misbehaviour> {
     }
 
     QTcpServer server;
+    int port = 0;
     Player player{3, isSilent() ? 20ms : 60s};
 };
 
@@ -292,6 +293,43 @@ TEST_P(BadServerTest, EveryCallbackComesAndNoProgressIsLost)
     EXPECT_EQ(player.waitingCount(), 2);
     EXPECT_EQ(player.row(1).mark, 4);
     EXPECT_EQ(player.config.getScore(), 9);
+}
+
+TEST_P(BadServerTest, LostHintLogEntriesAndCrashReportsArriveAfterARestart)
+{
+    const File queue{u"logs"_qs};
+    const File cache{u"Crashes"_qs, Folder::Caches};
+    {
+        TestTelemetry firstRun(player, player.user, player.network);
+        firstRun.serverLog.logHints(u"buy_hint"_qs);
+        firstRun.crashLogs.sendError(u"boom"_qs);
+        wait(60s);
+    }
+    // Any answer settles an entry of the hint log, but only an acceptance settles a crash report.
+    const bool isEntryLost = GetParam().seen == Seen::NetworkFailure;
+    ASSERT_EQ(player.files.listFiles(queue).size(), isEntryLost ? 1 : 0);
+    ASSERT_EQ(player.files.listFiles(cache).size(), 1);
+
+    server.close();
+    const QTemporaryDir serverFolder;
+    LocalServer mended({.dataFolder = serverFolder.path(), .preferredPort = port});
+    ASSERT_EQ(mended.port(), port);
+    mended.query("INSERT INTO accounts (id, name, registration_type) VALUES (7, 'Ann', 'gpgs')");
+    mended.query("INSERT INTO tokens VALUES (?, 7)",
+                 {QString::fromLatin1(QCryptographicHash::hash("t0ken", QCryptographicHash::Sha256).toHex())});
+
+    BackgroundWork work(60s);
+    DesktopHttp network(player.loop, player.clock, player.files, work);
+    TestTelemetry secondRun(player, player.user, network);
+    secondRun.crashLogs.checkCache();
+    secondRun.serverLog.logHints(u"app_start"_qs);
+    work.settle();
+
+    EXPECT_EQ(json::encode(mended.query("SELECT type FROM hint_log ORDER BY type")),
+              isEntryLost ? R"([{"type":"app_start"},{"type":"buy_hint"}])" : R"([{"type":"app_start"}])");
+    EXPECT_EQ(json::encode(mended.query("SELECT report ->> 'errorMessage' AS error FROM crashes")),
+              R"([{"error":"Ym9vbQ=="}])");
+    EXPECT_EQ(player.files.listFiles(queue) + player.files.listFiles(cache), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

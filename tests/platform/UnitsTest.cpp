@@ -3,7 +3,11 @@
 #include "platform/DpiLib.h"
 #include "support/TestPlatform.h"
 
+#include <QScopeGuard>
+
 #include <gmock/gmock.h>
+
+#include <ctime>
 
 namespace kormela {
 namespace {
@@ -45,6 +49,22 @@ TEST_F(UnitsTest, CalendarArithmeticBorrowsFromTheEarlierMonth)
         DateLib::timeDiff(QDateTime({2022, 11, 30}, {23, 59, 50}).toSecsSinceEpoch(),
                           QDateTime({2024, 1, 2}, {1, 0, 5}).toSecsSinceEpoch()),
         (DateLib::TimeDifference{.sec = 15, .min = 0, .hour = 1, .day = 1, .month = 1, .year = 1, .swapped = true}));
+}
+
+TEST_F(UnitsTest, AChangeOfTheClocksAddsNoHourToADifference)
+{
+    const auto restore = qScopeGuard([wasSet = qEnvironmentVariableIsSet("TZ"), zone = qgetenv("TZ")] {
+        wasSet ? qputenv("TZ", zone) : qunsetenv("TZ");
+        tzset();
+    });
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+
+    const auto noon = [](int month, int day) { return QDateTime({2024, month, day}, {12, 0}).toSecsSinceEpoch(); };
+    using Difference = DateLib::TimeDifference;
+    EXPECT_EQ(DateLib::timeDiff(noon(3, 31), noon(3, 30)), (Difference{.hour = 23}));
+    EXPECT_EQ(DateLib::timeDiff(noon(10, 27), noon(10, 26)), (Difference{.hour = 1, .day = 1}));
+    EXPECT_EQ(DateLib::timeDiff(noon(7, 2), noon(7, 1)), (Difference{.day = 1}));
 }
 
 TEST_F(UnitsTest, ServerTimeNeedsAHealthyDatedAnswer)

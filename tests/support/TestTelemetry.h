@@ -102,11 +102,12 @@ struct FakeAdMediation final : AdMediation, BreakableClient {
 
 /// Started as the game starts them, except that unhandled errors are not caught and nothing is fetched.
 struct TestTelemetry {
-    TestTelemetry(TestPlatform& phone, const User& user)
-        : serverLog(phone.deployment, phone.http, phone.files, phone.clock, phone.device, user),
+    TestTelemetry(TestPlatform& phone, const User& user) : TestTelemetry(phone, user, phone.http) {}
+    TestTelemetry(TestPlatform& phone, const User& user, Http& http)
+        : serverLog(phone.deployment, http, phone.files, phone.clock, phone.device, user),
           mobileAdapter(analyticsClient, phone.device), analytics(phone.device), firstSession(phone.files),
           sessionLog(phone.clock),
-          crashLogs({phone.deployment, phone.loop, phone.clock, phone.device, phone.files, phone.http,
+          crashLogs({phone.deployment, phone.loop, phone.clock, phone.device, phone.files, http,
                      phone.networkConnection, phone.nativeUi, user, sessionLog, firstSession, analytics}),
           remoteConfig(remoteClient, phone.device, analytics),
           ads(adClient, phone.device, phone.preferences, remoteConfig)

@@ -1,7 +1,10 @@
 #include "model/catalogue/SQLiteHelper.h"
 
+#include "model/catalogue/ScanwordStorage.h"
 #include "support/TestCatalog.h"
 #include "support/TestPlatform.h"
+
+#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -78,6 +81,36 @@ TEST_F(CatalogTest, MigrationAddsEachColumnOnce)
               "comments_count|INTEGER"_qs);
     EXPECT_TRUE(dbColumnExists(catalog, u"scanword"_qs, u"mark"_qs));
     EXPECT_FALSE(dbColumnExists(catalog, u"series"_qs, u"mark"_qs));
+}
+
+TEST_F(CatalogTest, TheSqliteShellAndTheGameReadWhatTheOtherWrote)
+{
+    const auto shell = [&](const QString& sql) {
+        QProcess process;
+        process.start(u"sqlite3"_qs, {u"-batch"_qs, u"-init"_qs, QProcess::nullDevice(),
+                                      files.pathForFile({DATABASE_NAME}).value(), sql});
+        EXPECT_TRUE(process.waitForFinished()) << "the package sqlite3 is needed";
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    // Untyped columns in an order of their own, and one that the game does not know.
+    shell(u"CREATE TABLE scanword (path, id INTEGER PRIMARY KEY AUTOINCREMENT, author, name, series_id, cover, status);"
+          "INSERT INTO scanword VALUES ('3/17/', 17, 'Ann', 'Д''Артаньян', '3', '17.png', NULL);"
+          "CREATE TABLE series (id, name, source); INSERT INTO series VALUES (3, 'Третий', '3.zip');"_qs);
+
+    ASSERT_TRUE(catalog.open(files, {DATABASE_NAME}));
+    addMissingColumns(catalog);
+    ScanwordStorage storage(catalog, clock);
+    EXPECT_EQ(
+        storage.getScanwordDataByScanwordPath(u"3/17/"_qs),
+        (ScanwordRow{.id = 17, .name = u"Д'Артаньян"_qs, .path = u"3/17/"_qs, .cover = u"17.png"_qs, .series_id = 3}));
+    EXPECT_EQ(storage.getSeriesList(), (std::vector<SeriesRow>{{3, u"Третий"_qs, u"3.zip"_qs}}));
+
+    storage.saveWords(17, u"[1,4]"_qs);
+    storage.setPercentComplete(17, 40);
+    storage.saveSolvingTime(17, 125s);
+    EXPECT_EQ(shell(u"SELECT quote(words_ids), quote(percent), quote(solving_time), quote(is_sync) FROM scanword"_qs),
+              u"'[1,4]'|40|'125'|0"_qs);
 }
 
 struct MergeTest : CatalogTest {

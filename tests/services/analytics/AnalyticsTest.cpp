@@ -38,27 +38,92 @@ struct AnalyticsTest : testing::Test, TestPlatform {
     GoogleAnalitycs webAdapter;
 };
 
-TEST_F(AnalyticsTest, EachServiceGetsAnEventInItsOwnForm)
+TEST_F(AnalyticsTest, EachServiceGetsEveryOperationInItsOwnForm)
 {
-    analytics.selectContent("actionBar", "menu");
-    expect("select_content {content_type:actionBar,item_id:menu}", "event&ec=select_content&ea=actionBar&el=menu");
+    const QJsonObject extra{{"x", 1}};
+    analytics.logEvent("won", extra);
+    expect("won {x:1}", "event&ec=won");
+    analytics.logFirstSession(telemetry.firstSession);
+    expect("first_session {}", "");
+    analytics.setUserProperties("mode", "hard");
+    expect("mode=hard", "event&ec=user_properties&ea=mode&el=hard");
+    analytics.addPaymentInfo();
+    expect("add_payment_info {}", "event&ec=add_payment_info");
     analytics.addToCart("id", "name", "kind", 2, {{"item_id", "other"}, {"x", 1}});
     expect("add_to_cart {item_categoty:kind,item_id:id,item_name:name,quantity:2,x:1}",
            "event&ec=add_to_cart&ea=kind&el=name&ev=2");
-    analytics.viewItem("id", "name", "kind");
-    expect("view_item {item_categoty:kind,item_id:id,item_name:name}", "event&ec=viewItem&ea=kind&el=name&ev=id");
-    analytics.campaignDetails("s", "m", "c");
-    expect("campaign_details {campaing:c,medium:m,source:s}", "event&ec=campaign_details&ea=c&el=m");
-    analytics.ecommercePurchase(1.5, "RUB");
-    expect("ecommerce_purchase {currency:RUB,value:1.5}", "event&ec=ecommercePurchase&ea=RUB&el=1.5");
-    analytics.postScore(12);
-    expect("post_score {score:12}", "event&ec=post_score&ev=12");
+    analytics.addToWishlist("id", "name", "kind", 2, extra);
+    expect("add_to_wishlist {item_categoty:kind,item_id:id,item_name:name,quantity:2,x:1}",
+           "event&ec=add_to_wishlist&ea=kind&el=name&ev=2");
+    analytics.appOpen();
+    expect("app_open {}", "event&ec=app_open");
+    analytics.beginCheckout(1.5, "RUB", extra);
+    expect("begin_checkout {currency:RUB,value:1.5,x:1}", "event&ec=begin_checkout&ea=RUB&el=1.5");
+    analytics.campaignDetails("s", "m", "c", extra);
+    expect("campaign_details {campaing:c,medium:m,source:s,x:1}", "event&ec=campaign_details&ea=c&el=m");
+    analytics.checkoutProgress("pay", "card");
+    expect("checkout_progress {checkout_option:card,checkout_step:pay}", "event&ec=checkout_progress&ea=pay&el=card");
+    analytics.earnVirtualCurrency("hint", 5);
+    expect("earn_virtual_currency {value:5,virtual_currency_name:hint}", "event&ec=earn_virtual_currency&ea=hint&el=5");
+    analytics.ecommercePurchase(1.5, "RUB", extra);
+    expect("ecommerce_purchase {currency:RUB,value:1.5,x:1}", "event&ec=ecommercePurchase&ea=RUB&el=1.5");
+    analytics.generateLead(1.5, "RUB");
+    expect("generate_lead {currency:RUB,value:1.5}", "event&ec=generate_lead&ea=RUB&el=1.5");
+    analytics.joinGroup("club");
+    expect("join_group {group_id:club}", "event&ec=join_group&ea=club");
+    analytics.levelUp(3, "cat");
+    expect("level_up {character:cat,level:3}", "event&ec=level_up&ea=cat&el=3");
+    analytics.login();
+    expect("login {}", "event&ec=login");
     analytics.postScore(12, 3, "cat");
     expect("post_score {character:cat,level:3,score:12}", "event&ec=post_score&ea=cat&el=3&ev=12");
+    analytics.postScore(12);
+    expect("post_score {score:12}", "event&ec=post_score&ev=12");
+    analytics.presentOffer("id", "name", "kind", 2, extra);
+    expect("present_offer {item_categoty:kind,item_id:id,item_name:name,quantity:2,x:1}",
+           "event&ec=present_offer&ea=kind&el=name&ev=id");
+    analytics.purchaseRefund(1.5, "RUB", "t1");
+    expect("purchase_refund {currency:RUB,transaction_id:t1,value:1.5}",
+           "event&ec=purchase_refund&ea=RUB&el=1.5&ev=t1");
+    analytics.removeFromCart("id", "name", "kind", 2, extra);
+    expect("remove_from_cart {item_categoty:kind,item_id:id,item_name:name,quantity:2,x:1}",
+           "event&ec=remove_from_cart&ea=kind&el=name&ev=id");
+    analytics.search("owl", extra);
+    expect("search {search_term:owl,x:1}", "event&ec=search&ea=owl");
+    analytics.selectContent("actionBar", "menu");
+    expect("select_content {content_type:actionBar,item_id:menu}", "event&ec=select_content&ea=actionBar&el=menu");
+    analytics.setCheckoutOption("pay", "card");
+    expect("set_checkout_option {checkout_option:card,checkout_step:pay}",
+           "event&ec=set_checkout_option&ea=pay&el=card");
+    analytics.share("vk", "help");
+    expect("share {content_type:vk,item_id:help}", "event&ec=share&ea=vk&el=help");
+    analytics.signUp("vk");
+    expect("sign_up {sign_up_method:vk}", "event&ec=sign_up&ea=vk");
+    analytics.spendVirtualCurrency("letter", "hint", 1);
+    expect("spend_virtual_currency {item_name:letter,value:1,virtual_currency_name:hint}",
+           "event&ec=spend_virtual_currency&ea=letter&el=hint&ev=1");
+    analytics.tutorialBegin();
+    expect("tutorial_begin {}", "event&ec=tutorial_begin");
+    analytics.tutorialComplete();
+    expect("tutorial_complete {}", "event&ec=tutorial_complete");
+    analytics.unlockAchievement("five");
+    expect("unlock_achievement {achievement_id:five}", "event&ec=unlock_achievement&ea=five");
+    analytics.viewItem("id", "name", "kind", extra);
+    expect("view_item {item_categoty:kind,item_id:id,item_name:name,x:1}", "event&ec=viewItem&ea=kind&el=name&ev=id");
+    analytics.viewItemList("kind");
+    expect("view_item_list {item_categoty:kind}", "event&ec=view_item_list&ea=kind");
+    analytics.viewSearchResult("owl");
+    expect("view_search_results {search_term:owl}", "event&ec=view_search_results&ea=owl");
+    analytics.setCurrentScreen("home");
+    expect("screen home defaultScreenClass", "screenview&cd=home");
+    analytics.startLoadModule("db");
+    expect("load_module_start {module_name:db}", "event&ec=load_module_start&ea=db");
+    analytics.errorLoadModule("db");
+    expect("load_module_error {module_name:db}", "event&ec=load_module_error&ea=db");
+    analytics.timeoutLoadModule("db");
+    expect("load_module_timeout {module_name:db}", "event&ec=load_module_timeout&ea=db");
     analytics.timeLoadDb(250ms);
     expect("load_module_time {time:250}", "event&ec=load_module_time&ea=250");
-    analytics.setUserProperties("mode", "hard");
-    expect("mode=hard", "event&ec=user_properties&ea=mode&el=hard");
 }
 
 TEST_F(AnalyticsTest, HitsAreFormsWithEscapedValuesAndGoNowhereByDefault)
