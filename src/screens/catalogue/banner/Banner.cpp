@@ -4,6 +4,12 @@
 #include "platform/Device.h"
 
 namespace kormela::catalogue {
+namespace {
+
+/// A folder of their own: the service chooses the names, and could otherwise plant an update of the catalogue.
+const File PICTURES{u"banners"_qs, Folder::Temporary};
+
+} // namespace
 
 Banner::Banner(Http& http, Device& device, const Deployment& deployment)
     : http_(http), device_(device), loader_(http, device, deployment)
@@ -63,8 +69,9 @@ void Banner::onPromotion(const HttpResponse& response, const Options& options, c
     if (!promotion.isObject())
         return;
     link_ = promotion[u"link"].toString();
-    const File picture{promotion[u"image"].toString(), Folder::Temporary};
-    pictureDownload_ = http_.download(lifetime_, {.url = options.bannersDir + picture.name}, picture,
+    const QString image = promotion[u"image"].toString();
+    const File picture = PICTURES / image;
+    pictureDownload_ = http_.download(lifetime_, {.url = options.bannersDir + image}, picture,
                                       [this, dialog, picture](const HttpResponse& download) {
                                           if (download.isOk())
                                               showPicture(dialog, picture);
