@@ -49,6 +49,23 @@ TEST_F(ActionBarTest, AButtonAddedWithoutTheNetworkOnlyEverExplainsItself)
     EXPECT_EQ(nativeUi.alerts.size(), 1U);
 }
 
+TEST_F(ActionBarTest, APictureReplacesThePanelAndTheShadowNeedsBothItsOptions)
+{
+    root.addBackdrop(WHITE);
+    const QString picture = u"Images/Win/background-best.png"_qs;
+    const ui::ImageSheet sheet(picture, {2, 1}, {1, 1}, 2);
+    const QPointF onPanel(safe.right() - 2, safe.top() + 2);
+    const QPointF onShadow(safe.right() - 2, safe.top() + 48);
+
+    root.add<ActionBar>(ActionBar::Options{.color = BLACK, .backGroundImg = picture, .spriteSheet = sheet});
+    EXPECT_GT(qBlue(colorAt(onPanel)), qRed(colorAt(onPanel)) + 50);
+    EXPECT_EQ(colorAt(onShadow), qRgb(255, 255, 255));
+
+    const auto& bar = root.add<ActionBar>(ActionBar::Options{.spriteSheet = sheet, .frameShadow = 1});
+    EXPECT_EQ(bar.contentBounds(), QRectF(safe.topLeft(), QSizeF(safe.width(), 50)));
+    EXPECT_NE(colorAt(onShadow), qRgb(255, 255, 255));
+}
+
 TEST_F(ActionBarTest, ABlinkEndsOpaque)
 {
     ui::Text& counter = root.add<ActionBar>().addDynamicText(u"5"_qs, 100, {});

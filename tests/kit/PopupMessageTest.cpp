@@ -56,6 +56,19 @@ TEST_F(PopupMessageTest, ATouchHoldsItAndItGrowsToANewText)
     EXPECT_TRUE(popup->window().bounds().contains(popup->text().bounds()));
 }
 
+TEST_F(PopupMessageTest, APictureFillsTheWindowWithoutTheTintOrTheStrokeOfItsColour)
+{
+    root.addBackdrop(WHITE);
+    const auto popup =
+        show({.colorWindow = {1, 0, 0}, .imageFill = u"Images/Win/background-best.png"_qs, .autoHide = false});
+    const QRectF window = popup->window().contentBounds();
+    for (const double inset : {1, 4}) {
+        const QRgb color = colorAt({window.left() + inset, window.center().y()});
+        EXPECT_GT(qBlue(color), qRed(color) + 50) << inset;
+    }
+    EXPECT_EQ(window.width(), 200);
+}
+
 TEST_F(PopupMessageTest, TheCrossAndThePictureCloseItOnce)
 {
     for (const QString& target : {u"Images/button_close_popup.png"_qs, u"Images/persons.png"_qs}) {
