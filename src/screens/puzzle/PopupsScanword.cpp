@@ -6,6 +6,8 @@
 #include "kit/routes/ShopRoutes.h"
 #include "platform/DpiLib.h"
 
+#include <utility>
+
 namespace kormela::puzzle {
 namespace {
 

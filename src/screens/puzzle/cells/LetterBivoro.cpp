@@ -7,6 +7,8 @@
 #include "model/puzzle/LetterBivoro.h"
 #include "screens/puzzle/cells/Letter.h"
 
+#include <utility>
+
 namespace kormela::puzzle::cells {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/puzzle/Question.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kormela::puzzle::cells {
 namespace {

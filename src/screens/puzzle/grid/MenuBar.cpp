@@ -7,6 +7,7 @@
 #include "screens/puzzle/grid/PictureButton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kormela::puzzle {
 namespace {
