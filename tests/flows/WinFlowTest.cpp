@@ -13,11 +13,35 @@ namespace kormela {
 namespace {
 
 constexpr int PUZZLE = 1;
+constexpr QPointF FOURTH_STAR{196, 261};
+constexpr QPointF COMMENT_BOX{160, 332};
+
+QJsonArray onlyRow(const QJsonObject& row)
+{
+    return {row};
+}
 
 struct WinFlowTest : testing::TestWithParam<QSize> {
+    Services& solveSignedIn()
+    {
+        game.installPuzzles();
+        game.configure({{u"tutorial"_qs, 2}});
+        game.start();
+        Services& services = game.services();
+        services.accountSignIn.signIn();
+        EXPECT_TRUE(game.waitUntil([&] { return services.user.hasCredentials(); }));
+        game->wait(3s);
+        services.storage.setSolvingStart(PUZZLE);
+        services.storage.saveSolvingTime(PUZZLE, 3725s);
+        services.storage.setScanwordStatusComplete(PUZZLE);
+        entries = readPollEntries(game.files(), {services.storage.getScanwordPath(PUZZLE).value()});
+        return services;
+    }
+
     /// Photographs the window, presses its button and lets the next one come.
     void leaveBy(const QString& label)
     {
+        game->wait(3s); // A toast of the step before lies over the title.
         game.shot(u"win-%1-%2"_qs.arg(GetParam().width()).arg(++step));
         game->tapText(label);
         game->wait(400ms);
@@ -41,28 +65,19 @@ struct WinFlowTest : testing::TestWithParam<QSize> {
     int step = 0;
 };
 
+using WinBackKeyTest = WinFlowTest;
+
 TEST_P(WinFlowTest, CarriesTheMarkTheCommentThePollAndTheClueToTheServer)
 {
     game.options.screen = GetParam();
-    game.installPuzzles();
-    game.configure({{u"tutorial"_qs, 2}});
-    game.start();
-    Services& services = game.services();
-    services.accountSignIn.signIn();
-    ASSERT_TRUE(game.waitUntil([&] { return services.user.hasCredentials(); }));
-    game->wait(3s);
-    services.storage.setSolvingStart(PUZZLE);
-    services.storage.saveSolvingTime(PUZZLE, 3725s);
-    services.storage.setScanwordStatusComplete(PUZZLE);
-    entries = readPollEntries(game.files(), {services.storage.getScanwordPath(PUZZLE).value()});
-
+    Services& services = solveSignedIn();
     win::WinPresenter flow(services.navigator);
     flow.init({.scanword_id = PUZZLE, .winReward = 5});
     game->wait(1s);
     leaveBy(u"ОК"_qs);
 
-    game->tap({196, 269});
-    game->tap({160, 332});
+    game->tap(FOURTH_STAR);
+    game->tap(COMMENT_BOX);
     game->type(u"Отличный сканворд, ёлки + палки?"_qs);
     game->wait(2s);
     leaveBy(u"ДАЛЕЕ"_qs);
@@ -81,7 +96,6 @@ TEST_P(WinFlowTest, CarriesTheMarkTheCommentThePollAndTheClueToTheServer)
     EXPECT_THAT(game->takeToasts(), testing::IsSupersetOf({u"Комментарий успешно отправлен"_qs, u"Спасибо!"_qs,
                                                            u"Вопрос успешно отправлен"_qs}));
 
-    const auto onlyRow = [](const QJsonObject& row) { return QJsonArray{row}; };
     EXPECT_EQ(received("SELECT solving_time FROM times WHERE scanword_id = ?"), onlyRow({{u"solving_time"_qs, 3725}}));
     EXPECT_EQ(received("SELECT mark FROM marks WHERE scanword_id = ?"), onlyRow({{u"mark"_qs, 4}}));
     EXPECT_EQ(received("SELECT comment FROM comments WHERE scanword_id = ?"),
@@ -92,6 +106,34 @@ TEST_P(WinFlowTest, CarriesTheMarkTheCommentThePollAndTheClueToTheServer)
     const ScanwordRow row = services.storage.getScanwordDataById(PUZZLE).value();
     EXPECT_EQ(row.mark, 4);
     EXPECT_EQ(row.comments_count, 1);
+}
+
+TEST_F(WinBackKeyTest, EndsTheChainAtAnyStepKeepingTheMarkAndDroppingThePoll)
+{
+    Services& services = solveSignedIn();
+    const QString scene = game->scene();
+    win::WinPresenter flow(services.navigator);
+    for (int shown = 1; shown <= 5; ++shown) {
+        SCOPED_TRACE(shown);
+        flow.init({.scanword_id = PUZZLE, .winReward = 5});
+        for (int next = 1; next < shown; ++next)
+            flow.nextView();
+        game->wait(1s);
+        game.shot(u"win-untouched-%1"_qs.arg(shown));
+        if (shown == 2) {
+            game->tap(FOURTH_STAR);
+            game->tap(COMMENT_BOX);
+            game->type(u"Хорошо"_qs);
+        }
+        ASSERT_NE(game->overlay(), QString());
+        game->back();
+        game->wait(2s);
+        EXPECT_EQ(game->overlay(), QString());
+        EXPECT_EQ(game->scene(), scene);
+    }
+    EXPECT_EQ(received("SELECT mark FROM marks WHERE scanword_id = ?"), onlyRow({{u"mark"_qs, 4}}));
+    EXPECT_EQ(received("SELECT comment FROM comments WHERE scanword_id = ?").size(), 1);
+    EXPECT_EQ(received("SELECT * FROM user_questions WHERE scanword_id = ?").size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WinFlowTest, testing::Values(QSize(640, 1138), QSize(1080, 2340), QSize(1536, 2048)),

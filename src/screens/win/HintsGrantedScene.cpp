@@ -5,16 +5,24 @@
 #include "screens/win/WinWindow.h"
 
 namespace kormela::win {
+namespace {
+
+ui::Text& addCaption(ui::Group& view, double y, Color color)
+{
+    addCard(view, {MIDDLE_X, y}, {160, 28});
+    return view.addText({MIDDLE_X, y}, {}, {.font = FONT_BOLD, .size = 16, .color = color});
+}
+
+} // namespace
 
 void HintsGrantedScene::create(const WinStepParams& params)
 {
     presenter_.create({*this, *this}, params);
 
     addWindow(view()).setFillPicture(resource(WINDOW_PICTURE));
-    view().addText({MIDDLE_X, WINDOW.top() + 34}, u"ВАМ НАЧИСЛЕНО"_qs,
-                   {.font = FONT_BOLD, .size = 16, .color = SCANWORD_WIN_TEXT_COLOR});
+    addCaption(view(), WINDOW.top() + 32, SCANWORD_WIN_TEXT_COLOR).setText(u"ВАМ НАЧИСЛЕНО"_qs);
     count_ = &view().addText({MIDDLE_X, WINDOW.top() + 92}, {}, {.font = FONT_BOLD, .size = 100});
-    noun_ = &view().addText({MIDDLE_X, WINDOW.top() + 150}, {}, {.font = FONT_BOLD, .size = 16, .color = RED});
+    noun_ = &addCaption(view(), WINDOW.top() + 156, RED);
     setHintCountText(0);
 
     ui::Button& ok = addRedButton(view(), {MIDDLE_X, WINDOW.top() + 210}, u"ОК"_qs, {128, 32}, 18,

@@ -25,9 +25,7 @@ void MarkAndCommentScene::create(const WinStepParams& params)
 
     addPage();
     addCongratulation();
-    beganTime_ = &addTimeRow(0, u"Начало разгадывания:"_qs);
-    totalTime_ = &addTimeRow(1, u"Чистое время разгадывания: "_qs);
-    bestTime_ = &addTimeRow(2, u"Ваше лучшее время: "_qs);
+    addTimes();
     addStars();
     addCommentBox();
     addButtonsAndPersons();
@@ -60,28 +58,38 @@ void MarkAndCommentScene::addCongratulation()
                               {.font = FONT_REGULAR, .size = 14, .width = INNER_WIDTH, .align = ui::Align::Center});
 }
 
-ui::Text& MarkAndCommentScene::addTimeRow(int row, const QString& label)
+void MarkAndCommentScene::addTimes()
 {
-    constexpr Color ORANGE = Color::bytes(248, 150, 29);
-    constexpr double GAP = 4;
-    const double y = SHEET.top() + 102 + row * 17;
-    const ui::Text& name = page_->addText({SHEET.left() + 15, y, ui::LEFT}, label,
-                                          {.font = FONT_BOLD, .size = 10, .color = SCANWORD_WIN_TEXT_COLOR});
-    return page_->addText({name.bounds().right() + GAP, y, ui::LEFT}, {},
-                          {.font = FONT_REGULAR, .size = 12, .color = ORANGE});
+    static constexpr Color ORANGE = Color::bytes(248, 150, 29);
+    constexpr double LEFT = SHEET.left() + 15;
+    constexpr double MIDDLE_ROW_Y = SHEET.top() + 124;
+    constexpr double ROW_HEIGHT = 18;
+    constexpr double LABEL_WIDTH = 132;
+    constexpr double PADDING = 6;
+    // Only the red labels stand on the card: the orange values need the dark ground beside it.
+    addCard(*page_, {LEFT - PADDING, MIDDLE_ROW_Y, ui::LEFT}, {LABEL_WIDTH + 2 * PADDING, 3 * ROW_HEIGHT + PADDING});
+    const auto addRow = [this](double y, const QString& label) {
+        page_->addText({LEFT, y, ui::LEFT}, label, {.font = FONT_BOLD, .size = 10, .color = SCANWORD_WIN_TEXT_COLOR});
+        return &page_->addText({LEFT + LABEL_WIDTH + 2 * PADDING, y, ui::LEFT}, {},
+                               {.font = FONT_REGULAR, .size = 12, .color = ORANGE});
+    };
+    beganTime_ = addRow(MIDDLE_ROW_Y - ROW_HEIGHT, u"Начало разгадывания:"_qs);
+    totalTime_ = addRow(MIDDLE_ROW_Y, u"Чистое время разгадывания: "_qs);
+    bestTime_ = addRow(MIDDLE_ROW_Y + ROW_HEIGHT, u"Ваше лучшее время: "_qs);
 }
 
 void MarkAndCommentScene::addStars()
 {
     constexpr double SIDE = 26;
     constexpr double GAP = 10;
+    addCard(*page_, {MIDDLE_X, SHEET.top() + 195}, {CAPTION_WIDTH, 58});
     page_->addText(
-        {MIDDLE_X, SHEET.top() + 188}, u"Ваша оценка сканворда: "_qs,
+        {MIDDLE_X, SHEET.top() + 178}, u"Ваша оценка сканворда: "_qs,
         {.font = FONT_REGULAR, .size = 12, .color = BLACK, .width = CAPTION_WIDTH, .align = ui::Align::Center});
     for (int star = 1; star <= STAR_COUNT; ++star) {
         const double x = MIDDLE_X + (star - (STAR_COUNT + 1) / 2.0) * (SIDE + GAP);
         stars_.push_back(&page_->addWidget<ui::Button>(
-            {x, SHEET.top() + 212},
+            {x, SHEET.top() + 204},
             {.id = u"star:%1"_qs.arg(star), .size = {SIDE, SIDE}, .defaultFile = EMPTY_STAR, .onRelease = [this, star] {
                  presenter_.onTapButtonMark(star);
              }}));

@@ -39,7 +39,7 @@ private:
 
     void addPage();
     void addCongratulation();
-    ui::Text& addTimeRow(int row, const QString& label);
+    void addTimes();
     void addStars();
     void addCommentBox();
     void addButtonsAndPersons();

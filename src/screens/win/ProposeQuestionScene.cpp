@@ -31,6 +31,7 @@ void ProposeQuestionScene::hide(ui::Phase phase)
 void ProposeQuestionScene::addTitle()
 {
     const ui::TextStyle style{.font = FONT_BOLD, .size = 16, .color = SCANWORD_WIN_TEXT_COLOR};
+    addCard(view(), {MIDDLE_X, WINDOW.top() + 52}, {INNER_WIDTH, 76});
     view().addText({MIDDLE_X, WINDOW.top() + 28}, u"ПРЕДЛОЖИТЕ"_qs, style);
     addTitleLine(
         view(), WINDOW.top() + 52,
@@ -51,8 +52,10 @@ void ProposeQuestionScene::addTextBox()
 
 void ProposeQuestionScene::addConsent()
 {
+    const QPointF middle(MIDDLE_X, WINDOW.top() + 268);
+    addCard(view(), middle, {WINDOW.width() - 16, 80});
     view().addText(
-        {MIDDLE_X, WINDOW.top() + 268},
+        middle,
         u"Отправляя свой вариант, Вы соглашаетесь с тем, что разработчик может использовать его при "
         u"составлении и публикации сканвордов"_qs,
         {.font = FONT_BOLD, .size = 14, .color = BLACK, .width = WINDOW.width() - 30, .align = ui::Align::Center});
@@ -73,7 +76,7 @@ void ProposeQuestionScene::addButton(double y, const QString& label, std::functi
 void ProposeQuestionScene::setVaveForReplace(const QString& entry)
 {
     word_->setText(u"К СЛОВУ "_qs + answerOfPollEntry(entry));
-    func::resizeText(*word_, {INNER_WIDTH, word_->height()});
+    func::resizeText(*word_, {INNER_WIDTH - 16, word_->height()});
 }
 
 void ProposeQuestionScene::showThanksToast()

@@ -3,14 +3,29 @@
 #include "engine/Display.h"
 #include "kit/Dialog.h"
 
+#include <algorithm>
+
 namespace kormela::win {
 namespace {
 
-ui::DisplayObject& addWord(ui::Group& line, const TitleWord& word)
+bool isWhite(const TitleWord& word)
 {
+    return word.color == WHITE;
+}
+
+ui::DisplayObject& addWord(ui::Group& line, const TitleWord& word, bool needsCard)
+{
+    constexpr double CARD_PADDING = 5;
+    constexpr double CARD_HEIGHT = 22;
     if (word.text.isEmpty())
         return line.addImage({}, u"Images/Win/ne.png"_qs, QSizeF(2 * word.fontSize, 2 * word.fontSize));
-    return line.addText({}, word.text, {.font = word.font, .size = word.fontSize, .color = word.color});
+
+    ui::Group& drawn = line.addGroup();
+    const ui::Text& text =
+        drawn.addText({}, word.text, {.font = word.font, .size = word.fontSize, .color = word.color});
+    if (needsCard)
+        addCard(drawn, {}, {text.width() + 2 * CARD_PADDING, CARD_HEIGHT}).toBack();
+    return drawn;
 }
 
 } // namespace
@@ -22,13 +37,21 @@ ui::Rect& addWindow(ui::Group& view)
     return dialog::addPanel(view, WINDOW.size(), WHITE, CORNER_RADIUS);
 }
 
+ui::Rect& addCard(ui::Group& parent, const ui::Place& place, QSizeF size)
+{
+    constexpr double CORNER_RADIUS = 6;
+    constexpr Color CREAM = Color::bytes(255, 252, 233);
+    return parent.addRoundedRect(place, size, CORNER_RADIUS, CREAM);
+}
+
 ui::Group& addTitleLine(ui::Group& parent, double y, const TitleLine& words)
 {
     constexpr double SPACE_IN_FONT_SIZES = 0.3;
     ui::Group& line = parent.addGroup({MIDDLE_X, y});
+    const bool hasWhite = std::ranges::any_of(words, isWhite);
     double left = 0;
     for (const TitleWord& word : words) {
-        ui::DisplayObject& drawn = addWord(line, word);
+        ui::DisplayObject& drawn = addWord(line, word, hasWhite && !isWhite(word));
         drawn.setX(left + drawn.width() / 2);
         drawn.setRotation(word.rotation);
         left += drawn.width() + SPACE_IN_FONT_SIZES * word.fontSize;

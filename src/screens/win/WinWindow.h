@@ -22,7 +22,10 @@ inline constexpr Rays::Options SOFT_GLOW{.backFlashAlpha = 0.3, .colorSacred = C
 /// Shades the screen and adds `WINDOW`.
 ui::Rect& addWindow(ui::Group& view);
 
-/// The words side by side, centred on the window at `y`.
+/// A light ground for red or black text, which cannot be read on the window's picture.
+ui::Rect& addCard(ui::Group& parent, const ui::Place& place, QSizeF size);
+
+/// The words side by side, centred on the window at `y`. A coloured word among white ones gets a card of its own.
 ui::Group& addTitleLine(ui::Group& parent, double y, const TitleLine& words);
 
 /// Shown at once.
