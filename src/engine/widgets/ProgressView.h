@@ -15,6 +15,8 @@ public:
         std::optional<ImageSheet> sheet;
         int outerFrame = 2;
         int fillFrame = 5;
+        /// When it is above 0, the frames before and after each middle one are its ends, this wide.
+        double capWidth = 0;
         Color outerColor = Color::grey(0.75);
         Color fillColor{0.07, 0.45, 0.72};
     };
@@ -26,7 +28,7 @@ public:
     double progress() const { return progress_; }
 
 private:
-    Rect& track_;
+    Group& track_;
     Container& filled_;
     bool isAnimated_;
     double progress_ = 0;

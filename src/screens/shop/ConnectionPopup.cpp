@@ -6,7 +6,22 @@
 #include "kit/routes/ShopRoutes.h"
 #include "platform/DpiLib.h"
 
+#include <algorithm>
+
 namespace kormela::shop {
+namespace {
+
+/// Under the action bar, and under the popups that the scene already shows.
+double freeTop(const ui::Group& sceneView)
+{
+    double top = sceneView.stage().screen().safeRect().top() + 1.3 * ActionBar::getDefaultHeight();
+    for (int index = 0; index < sceneView.numChildren(); ++index)
+        if (const auto* popup = dynamic_cast<const PopupMessage*>(&sceneView.child(index)))
+            top = std::max(top, popup->y() + 1.1 * popup->height());
+    return top;
+}
+
+} // namespace
 
 void showConnectionPopup(ui::Group& sceneView, const DeviceInfo& device, ui::Navigator& navigator)
 {
@@ -21,7 +36,7 @@ void showConnectionPopup(ui::Group& sceneView, const DeviceInfo& device, ui::Nav
     const QRectF screen = sceneView.stage().screen().safeRect();
     sceneView.add<PopupMessage>(device, u"Есть подключение к интернету! Теперь Вы можете сделать покупку подсказок."_qs,
                                 PopupMessage::Options{.x = screen.right() - WIDTH / 2,
-                                                      .y = screen.top() + 1.3 * ActionBar::getDefaultHeight(),
+                                                      .y = freeTop(sceneView),
                                                       .width = WIDTH,
                                                       .height = 50,
                                                       .colorWindow = Color::bytes(67, 160, 71, 0.75),

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double MARGIN = 10;
 constexpr double ROW_HEIGHT = 32;
+/// What the bar and the button leave between them.
+constexpr double STATUS_HEIGHT = 23;
 const QString LOADING = u"Загрузка..."_qs;
 
 } // namespace
@@ -27,7 +29,7 @@ BannerDialog::BannerDialog(ui::Stage& stage, Listener listener) : Group(stage), 
                        .bounds();
     addText({panel_.center().x(), pictureArea_.bottom(), ui::TOP},
             u"Мы загружаем целый выпуск сканвордов, чтобы Вы могли пользоваться ими без Интернета."_qs,
-            {.size = 12, .color = BLACK, .width = panel_.width(), .align = ui::Align::Center});
+            {.size = 12, .color = BLACK, .width = pictureArea_.width(), .align = ui::Align::Center});
     addProgress();
 
     okButton_ = &addButton(u"Далее"_qs, [this](const ui::TouchEvent& event) {
@@ -45,12 +47,15 @@ void BannerDialog::addProgress()
         {panel_.center().x(), panel_.bottom() - 100, ui::TOP},
         {.size = size,
          .isAnimated = true,
-         .sheet = ui::ImageSheet(u"Libs/Images/progress_sheet_banner.png"_qs, {384, 64}, {64, 64}, 6)});
+         .sheet = ui::ImageSheet(u"Libs/Images/progress_sheet_banner.png"_qs, {384, 64}, {64, 64}, 6),
+         .capWidth = ROW_HEIGHT});
     bar_->setProgress(1);
     const QRectF bar = bar_->bounds();
     percentText_ = &addText(bar.center(), {}, {.size = 14, .color = BLACK});
 
-    const QRectF plate = addImage({bar.bottomLeft(), ui::TOP_LEFT}, u"Libs/Images/status-panel.png"_qs, size).bounds();
+    const QRectF plate = addImage({bar.bottomLeft(), ui::TOP_LEFT}, u"Libs/Images/status-panel.png"_qs,
+                                  QSizeF(size.width(), STATUS_HEIGHT))
+                             .bounds();
     statusText_ = &addText(plate.center(), LOADING, {.size = 15});
 }
 

@@ -31,8 +31,10 @@ void ContentScene::show(ui::Phase phase)
 void ContentScene::hide(ui::Phase phase)
 {
     hideList(phase);
-    if (phase == ui::Phase::Will)
-        presenter_.onStopDownload();
+    if (phase != ui::Phase::Will)
+        return;
+    list().clean();
+    presenter_.onStopDownload();
 }
 
 } // namespace kormela::catalogue

@@ -70,7 +70,9 @@ void ScanwordItemView::addBadge(std::optional<int> percent)
 
 void ScanwordItemView::addPercent(int percent)
 {
-    addText({0.76 * face().width(), 0.12 * face().height(), ui::TOP}, u"%1%"_qs.arg(percent),
+    // On the ribbon, whose size does not follow the tile's.
+    constexpr double MIDDLE = 20;
+    addText({0.85 * face().width(), MIDDLE}, u"%1%"_qs.arg(percent),
             {.font = FONT_BOLD,
              .size = TEXT_SIZE,
              .color = {0.506, 0.565, 0.239},
