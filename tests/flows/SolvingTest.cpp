@@ -46,14 +46,25 @@ QString revealed(PuzzleGame& game)
     return text;
 }
 
-TEST(Solving, LeadsFromTheTutorialThroughTheWinToTheServer)
+TEST(Solving, LeadsFromTheFirstStartThroughTheWinToTheServerAndBackHome)
 {
-    PuzzleGame game({{u"tutorial"_qs, 1}});
+    PuzzleGame game;
+    for (const QString& entry : {u"series_1"_qs, u"series_2"_qs, u"series_3"_qs, u"series_4"_qs})
+        game.files().deleteDir({entry});
+    game.files().removeFile({CONFIG_NAME});
     game.start();
     game.services().accountSignIn.signIn();
     ASSERT_TRUE(game.waitUntil([&] { return game.services().user.hasCredentials(); }));
     game->wait(3s);
-    game.open(PUZZLE);
+    EXPECT_TRUE(game->seesImage(u"covers/42.png"_qs));
+    EXPECT_TRUE(game->seesText(u"Выберите понравившийся вам сканворд по обложке."_qs));
+    for (int step = 1; step < 4; ++step)
+        press(game, u"ДАЛЕЕ"_qs);
+    press(game, u"ЗАВЕРШИТЬ\nОБУЧЕНИЕ"_qs);
+    press(game, u"Сова"_qs);
+    press(game, u"Далее"_qs);
+    EXPECT_FALSE(game.files().fileIsExists({u"series_4.zip"_qs, Folder::Temporary}));
+    EXPECT_EQ(game.services().storage.getScanwordDataById(PUZZLE)->percent, 0);
     for (int step = 1; step < 5; ++step)
         press(game, u"ДАЛЕЕ"_qs);
     press(game, u"ЗАВЕРШИТЬ\nОБУЧЕНИЕ"_qs);
@@ -79,6 +90,9 @@ TEST(Solving, LeadsFromTheTutorialThroughTheWinToTheServer)
     game->wait(5s);
 
     const ScanwordRow row = game.services().storage.getScanwordDataById(PUZZLE).value();
+    // A solved tile trades its name for the large badge.
+    EXPECT_TRUE(game->seesText(u"Гриб"_qs));
+    EXPECT_FALSE(game->seesText(u"Сова"_qs));
     EXPECT_EQ(row.percent, 100);
     EXPECT_EQ(row.mark, 4);
     EXPECT_GT(row.solving_time, 0s);
