@@ -2,19 +2,11 @@
 #include "app/Services.h"
 #include "base/Error.h"
 #include "bench/BenchGame.h"
-#include "bench/FrameTimer.h"
-#include "engine/Stage.h"
+#include "bench/Scrolling.h"
 #include "kit/routes/SocialRoutes.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace kormela::bench {
 namespace {
-
-constexpr int FRAMES_PER_SWING = 60;
-constexpr int SWINGS = 8;
-constexpr double REACH = 240;
 
 /// In full-screen pictures, so that a change of the machine's speed between the two lists cancels out.
 double frameCost(int friends)
@@ -26,17 +18,7 @@ double frameCost(int friends)
     if (!game->seesText(u"Пригласить"_qs))
         throw Error(u"the list is empty"_qs);
 
-    ui::Touches& touches = game->stage().touches();
-    const QPointF start(ScreenGeometry::centerX, 550);
-    FrameTimer timer(game->stage());
-    touches.press(0, start);
-    for (int frame = 1; frame <= SWINGS * FRAMES_PER_SWING; ++frame)
-        timer.frame([&] {
-            touches.move(0,
-                         start - QPointF(0, REACH * (1 - std::cos(2 * std::numbers::pi * frame / FRAMES_PER_SWING))));
-            game->wait(FRAME_TIME);
-        });
-    const Measurement result = timer.result();
+    const Measurement result = timeScrolling(game.driver(), 480);
     return result.value / result.baseline;
 }
 

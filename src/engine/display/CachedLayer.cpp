@@ -63,9 +63,7 @@ bool CachedLayer::paint(const Canvas& canvas, const QRectF& bounds, bool isMovin
     if (qFuzzyCompare(whole_.scale, scale)) {
         canvas.device().drawImage(origin + whole_.place.topLeft(), whole_.image);
     } else if (!isMoving || qFuzzyCompare(window_.scale, scale)) {
-        window_.cover((screen | canvas.clip).translated(-origin), scale);
-        refresh(window_);
-        canvas.device().drawImage(origin + window_.place.topLeft(), window_.image);
+        paintWindow(canvas);
     } else {
         // Smoothed edges would send the whole picture down a slower path.
         canvas.painter.setRenderHint(QPainter::Antialiasing, false);
@@ -74,6 +72,14 @@ bool CachedLayer::paint(const Canvas& canvas, const QRectF& bounds, bool isMovin
         canvas.painter.setRenderHint(QPainter::Antialiasing);
     }
     return true;
+}
+
+void CachedLayer::paintWindow(const Canvas& canvas)
+{
+    const QPoint origin = canvas.transform.map(QPointF()).toPoint();
+    window_.cover((QRect({}, stage_.frameSize()) | canvas.clip).translated(-origin), canvas.transform.m11());
+    refresh(window_);
+    canvas.device().drawImage(origin + window_.place.topLeft(), window_.image);
 }
 
 void CachedLayer::Sheet::cover(const QRect& pixels, double pixelsPerUnit)

@@ -23,6 +23,8 @@ public:
     /// Only a change of scale blurs the group, and only while it moves. Answers false when it is turned or
     /// stretched: it must then paint itself.
     bool paint(const Canvas& canvas, const QRectF& bounds, bool isMoving);
+    /// From the picture of what is on the screen alone, for an upright group whose scale stays as it is.
+    void paintWindow(const Canvas& canvas);
 
 private:
     /// Its rectangles are in pixels from the group's origin.

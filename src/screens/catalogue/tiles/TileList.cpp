@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/Stage.h"
+#include "engine/display/ScrollingGroup.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/DpiLib.h"
@@ -24,8 +25,8 @@ TileList::TileList(ui::Stage& stage, const Collaborators& collaborators, Options
     : ScrollView(stage, {.size = options.frame.size(),
                          .backgroundColor = options.hideBackground ? TRANSPARENT : options.backgroundColor,
                          .listener = [this](const ui::TouchEvent& event) { onListTouch(event); }}),
-      with_(collaborators), options_(std::move(options)), padding_(padding), scanwordGroup_(content().addGroup()),
-      heightAfterUpdate_(height())
+      with_(collaborators), options_(std::move(options)), padding_(padding),
+      scanwordGroup_(content().add<ui::ScrollingGroup>()), heightAfterUpdate_(height())
 {
     if (!options_.listener)
         throw Error(u"listener is null"_qs);
