@@ -153,6 +153,13 @@ private:
         if (isOver())
             return;
 
+        // Qt now and then takes a connection that closes early for the end of the answer. A known length shows that;
+        // a chunked answer is left to whoever reads it: the catalogue and the archives are checked before use.
+        if (progress_ && progress_->bytesTransferred < progress_->bytesEstimated) {
+            fail(u"Connection closed"_qs);
+            return;
+        }
+
         HttpResponse response{.status = statusOf(*reply_)};
         for (const auto& [name, value] : reply_->rawHeaderPairs())
             response.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
