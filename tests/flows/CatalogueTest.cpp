@@ -1,12 +1,15 @@
 #include "app/Services.h"
 #include "engine/Stage.h"
+#include "engine/display/Shapes.h"
 #include "fixtures/Game.h"
+#include "kit/PopupMessage.h"
 #include "kit/routes/CatalogueRoutes.h"
 #include "kit/routes/PuzzleRoutes.h"
 #include "kit/routes/ShopRoutes.h"
 #include "platform/FileSystem.h"
 #include "platform/Preferences.h"
 #include "screens/catalogue/tiles/TileList.h"
+#include "screens/shop/ConnectionPopup.h"
 #include "support/FullDisk.h"
 
 #include <QFile>
@@ -251,12 +254,29 @@ TEST_F(CatalogueFlow, ASecondStartWithoutAnyServerPlaysWhatWasDownloaded)
     EXPECT_TRUE(game->seesImage(u"Images/hint-default.png"_qs));
 }
 
-TEST_F(CatalogueFlow, TheSaleAndTheDeleteTipStandOneAboveTheOther)
+TEST_F(CatalogueFlow, PopupsStandOneAboveTheOther)
 {
     game.now = QDateTime(QDate(2024, 3, 8), QTime(12, 0));
     game.configure({{u"removeHint"_qs, 0}});
     start();
+    std::vector<PopupMessage*> popups;
+    const auto findPopups = [&] {
+        popups.clear();
+        game->stage().forEachShown([&](const ui::DisplayObject& part, const QRectF&) {
+            if (auto* popup = dynamic_cast<PopupMessage*>(part.parent()); popup && &part == &popup->window())
+                popups.push_back(popup);
+        });
+        return popups.size();
+    };
+    ASSERT_EQ(findPopups(), 2);
+    shop::showConnectionPopup(*popups.front()->parent(), game.services().device.info(), game.services().navigator);
+    game->wait(1s);
     game.shot(u"popups"_qs);
+    ASSERT_EQ(findPopups(), 3);
+    for (const int index : {1, 2})
+        EXPECT_GT(popups[index]->bounds().top(), popups[index - 1]->bounds().bottom());
+
+    popups.back()->removeSelf();
     game->tapImage(u"Images/button_close_popup.png"_qs);
     EXPECT_TRUE(game.services().config.getRemoveHint());
     game->tapText(u"СКИДКИ"_qs);

@@ -45,11 +45,8 @@ void loadManyTiles(BenchGame& game)
     game->wait(2s);
 }
 
-Measurement scrollHome(bool withManyTiles)
+Measurement scrollHome(BenchGame& game)
 {
-    BenchGame game;
-    if (withManyTiles)
-        loadManyTiles(game);
     // Short of the place where the second page is loaded.
     return timeScrolling(game.driver(), 400);
 }
@@ -57,11 +54,19 @@ Measurement scrollHome(bool withManyTiles)
 /// In full-screen pictures, so that a change of the machine's speed between the two lists cancels out.
 double frameCost(bool withManyTiles)
 {
-    const Measurement result = scrollHome(withManyTiles);
+    BenchGame game;
+    if (withManyTiles)
+        loadManyTiles(game);
+    // Loading the long list has decoded its covers, so the short one gets that start too.
+    scrollHome(game);
+    const Measurement result = scrollHome(game);
     return result.value / result.baseline;
 }
 
-const Benchmark SCROLL("scroll", [] { return scrollHome(false); });
+const Benchmark SCROLL("scroll", [] {
+    BenchGame game;
+    return scrollHome(game);
+});
 const Benchmark GROWTH("scroll-growth", [] { return Measurement{frameCost(true), frameCost(false), u"pictures"_qs}; });
 
 } // namespace

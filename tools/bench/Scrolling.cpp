@@ -24,6 +24,7 @@ Measurement timeScrolling(Driver& driver, double distance)
             touches.move(0, START - QPointF(0, distance / 2 * (1 - std::cos(angle))));
             driver.wait(FRAME_TIME);
         });
+    touches.release(0, START);
     return timer.result();
 }
 

@@ -71,7 +71,7 @@ void ScanwordItemView::addBadge(std::optional<int> percent)
 void ScanwordItemView::addPercent(int percent)
 {
     // On the ribbon, whose size does not follow the tile's.
-    constexpr double MIDDLE = 20;
+    constexpr double MIDDLE = 14;
     addText({0.85 * face().width(), MIDDLE}, u"%1%"_qs.arg(percent),
             {.font = FONT_BOLD,
              .size = TEXT_SIZE,
