@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <cmath>
 
 namespace kormela {
@@ -14,6 +15,8 @@ namespace {
 
 /// Of a text that does not match.
 constexpr qsizetype SHOWN_LENGTH = 30;
+
+const auto PROCESS_START = std::chrono::steady_clock::now();
 
 QString kindOf(const QJsonValue& value)
 {
@@ -59,6 +62,10 @@ QString AssertionFailure::tostring(const QString& name) const
                                              msg.isEmpty() ? QString() : u" - "_qs + msg,
                                              line == 0 ? QString() : u" (%1)"_qs.arg(line));
 }
+
+Utils::Utils()
+    : Utils([] { return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - PROCESS_START); })
+{}
 
 void Utils::error(const QString& msg, Where where) const
 {

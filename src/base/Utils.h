@@ -48,6 +48,8 @@ class Utils {
 public:
     using Where = std::source_location;
 
+    /// Failures tell the time since the process started. For code that has no clock, such as the puzzle's rules.
+    Utils();
     /// Failures tell the time since the application started.
     explicit Utils(std::function<Milliseconds()> uptime) : uptime_(std::move(uptime)) {}
 

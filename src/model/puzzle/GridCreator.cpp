@@ -1,6 +1,7 @@
 #include "model/puzzle/GridCreator.h"
 
 #include "base/Error.h"
+#include "base/Utils.h"
 #include "model/puzzle/LetterBivoro.h"
 #include "model/puzzle/QuestionBivoro.h"
 
@@ -28,8 +29,7 @@ const CellBuilders BIVORO_CELLS{buildLetter<LetterBivoro>, buildQuestion<Questio
 
 GridData GridCreator::create(const std::vector<PuzzleEntry>& entries, const CellBuilders& builders)
 {
-    if (entries.empty())
-        throw Error(u"Expected a value > 0, got 0"_qs);
+    Utils().assertGt(0, static_cast<double>(entries.size()));
     GridData grid(std::ranges::max(entries, {}, &PuzzleEntry::x).x, std::ranges::max(entries, {}, &PuzzleEntry::y).y);
     placeCells(grid, entries, builders);
     for (Cell* cell : grid.getCellsIterator()) {

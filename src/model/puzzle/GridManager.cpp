@@ -1,8 +1,8 @@
 #include "model/puzzle/GridManager.h"
 
-#include "base/Error.h"
 #include "base/Json.h"
 #include "base/Overloaded.h"
+#include "base/Utils.h"
 #include "model/puzzle/GridData.h"
 #include "model/puzzle/Letter.h"
 #include "model/puzzle/Question.h"
@@ -35,8 +35,7 @@ GridManager::GridManager(GridData& gridData, GridListener listener, ErrorReporte
     : gridData_(gridData), listener_(std::move(listener)), sendError_(std::move(sendError)),
       countCompleted_(_getCountCompletedQuestions())
 {
-    if (!listener_)
-        throw Error(u"Expected type function but got nil"_qs);
+    Utils().assertFunction(listener_);
 }
 
 void GridManager::tapCell(int x, int y)

@@ -1,7 +1,7 @@
 #include "model/puzzle/PuzzleEntry.h"
 
-#include "base/Error.h"
 #include "base/Json.h"
+#include "base/Utils.h"
 
 namespace kormela {
 namespace {
@@ -15,24 +15,23 @@ QString wrongValue(const QString& name)
 
 QString textField(const QJsonValue& value, const QString& name)
 {
-    if (!value.isString())
-        throw Error(wrongValue(name));
+    Utils().assertString(value, wrongValue(name));
     return value.toString();
 }
 
 int wholeField(const QJsonValue& value, const QString& name)
 {
-    const auto number = json::toInt(value);
-    if (!number)
-        throw Error(wrongValue(name));
-    return *number;
+    if (const auto number = json::toInt(value))
+        return *number;
+    Utils().assertNumber(value, wrongValue(name));
+    Utils().error(wrongValue(name));
 }
 
 int gridField(const QJsonValue& value, const QString& name)
 {
     const int number = wholeField(value, name);
-    if (number < 1 || number > LARGEST_GRID_SIDE)
-        throw Error(wrongValue(name));
+    Utils().assertGte(1, number, wrongValue(name));
+    Utils().assertLte(LARGEST_GRID_SIDE, number, wrongValue(name));
     return number;
 }
 

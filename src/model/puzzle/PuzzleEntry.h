@@ -29,7 +29,7 @@ struct PuzzleEntry {
     QJsonValue answerLower;
 };
 
-// The value of a field. Each raises `Error`, with "<name> wrong value", for anything else.
+// The value of a field. Each fails an assertion, with "<name> wrong value", for anything else.
 QString textField(const QJsonValue& value, const QString& name);
 int wholeField(const QJsonValue& value, const QString& name);
 /// A whole number from 1 to `LARGEST_GRID_SIDE`.

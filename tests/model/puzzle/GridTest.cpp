@@ -122,7 +122,7 @@ TEST_F(Grid, BadFilesRaiseAnErrorThatSaysWhy)
         {R"([[null, "", 1)", "not a JSON array"},
         {QByteArray(100'000, '['), "not a JSON array"},
         {"[]", "Expected a value > 0, got 0"},
-        {"[7]", "question wrong value"},
+        {"[7]", "ms): Expected type string but got nil - question wrong value ("},
         {"[[null, 5, 0, 0]]", "question wrong value"},
         {R"([[null, "", -1, 0]])", "x wrong value"},
         {R"([[null, "", 0.5, 0]])", "x wrong value"},
