@@ -4,6 +4,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/scenes/SceneManager.h"
 #include "screens/puzzle/grid/SceneGrid.h"
+#include "screens/puzzle/list/SceneQuestionsList.h"
 #include "screens/puzzle/overlays/AskVkOverlay.h"
 #include "screens/puzzle/overlays/ZoomImageOverlay.h"
 
@@ -48,6 +49,9 @@ void addPuzzleScenes(ui::SceneManager& scenes, Services& services, const std::sh
     scenes.add(routes::SceneGrid, [&services, presenter, menuBars = std::make_shared<puzzle::MenuBar::Shared>()] {
         return std::make_unique<puzzle::SceneGrid>(puzzle::SceneGrid::Collaborators{
             *presenter, services.device.info(), services.preferences, services.panels, *menuBars});
+    });
+    scenes.add(routes::SceneQuestionsList, [&services, presenter] {
+        return std::make_unique<puzzle::SceneQuestionsList>(*presenter, services.device.info(), services.panels);
     });
     scenes.add(routes::zoomImage, [&services, zoomPresenter = std::make_shared<puzzle::ZoomImagePresenter>()] {
         return std::make_unique<puzzle::ZoomImageOverlay>(*zoomPresenter, services.panels);
