@@ -55,19 +55,18 @@ struct SelfCheckProgram : testing::Test {
     QProcess game;
 };
 
-TEST_F(SelfCheckProgram, RunsEachCheckInAFreshProcessAndLeavesThePlayersDataAlone)
+TEST_F(SelfCheckProgram, PassesItsChecksEachInAFreshProcessAndLeavesThePlayersDataAlone)
 {
     write(u"deployment.json"_qs, uR"({"RUN_TESTS": true, "PROBE_ADDRESS": "127.0.0.1:1"})"_qs);
     write(data + u"/documents/catalog.db"_qs, u"progress"_qs);
 
     runToTheEnd(built, {u"--deployment"_qs, folder.filePath(u"deployment.json"_qs)});
 
-    EXPECT_THAT(read(documents + u"test_report.txt"_qs), HasSubstr("Total run:  5\n"));
-    EXPECT_THAT(read(documents + u"test_logs.txt"_qs),
-                testing::Not(testing::ContainsRegex("Error!!! +(TestsTestImages.testNotExist|TestsTestPuzzles|Libs)")));
+    EXPECT_THAT(read(documents + u"test_report.txt"_qs), HasSubstr("Errors:     0\nSuccess:    5\n"))
+        << read(documents + u"test_images_not_use.txt"_qs) << read(documents + u"test_images_not_exist.txt"_qs);
     EXPECT_EQ(game.readAll().count("CONFIG PATH: " + folder.filePath(data + u"/machine.json"_qs).toUtf8()), 7);
-    EXPECT_THAT(read(u"path/xdg-open.log"_qs),
-                testing::EndsWith("EDITED 1 " + folder.filePath(documents).toStdString() + "test_report.txt\n"));
+    EXPECT_EQ(read(u"path/xdg-open.log"_qs),
+              "EDITED 1 " + folder.filePath(documents).toStdString() + "test_report.txt\n");
     EXPECT_EQ(read(data + u"/documents/catalog.db"_qs), "progress");
     EXPECT_EQ(QDir(folder.filePath(data + u"/documents"_qs)).entryList(QDir::Files).size(), 1);
 }
@@ -88,7 +87,7 @@ TEST_F(SelfCheckProgram, StartsByItsMarkerAndGoesOnAfterFindingWrongPictures)
     EXPECT_THAT(report, HasSubstr("Errors:     2\nSuccess:    3\n"));
     EXPECT_THAT(report, HasSubstr("были найдены неиспользуемые файлы"));
     EXPECT_THAT(report, HasSubstr("были найдены недостающией файлы"));
-    EXPECT_THAT(read(u"reports/test_images_not_use.txt"_qs), HasSubstr("Images/stray.png\n"));
+    EXPECT_EQ(read(u"reports/test_images_not_use.txt"_qs), "Images/stray.png\n");
     EXPECT_EQ(read(u"reports/test_images_not_exist.txt"_qs), "Images/logo.png\n");
 }
 
