@@ -14,11 +14,13 @@ void FilterOverlay::create(const FilterParams& params)
 {
     constexpr double SIDE_MARGIN = 48;
     constexpr double ROW_HEIGHT = 32;
+    constexpr double PADDING = 8;
 
     view().addBackdrop(BLACK.withAlpha(0.3));
-    const QSizeF size(CONTENT_WIDTH - 2 * SIDE_MARGIN, ROW_HEIGHT * static_cast<double>(params.filterList.size()));
+    const QSizeF size(CONTENT_WIDTH - 2 * SIDE_MARGIN,
+                      ROW_HEIGHT * static_cast<double>(params.filterList.size()) + 2 * PADDING);
     const QRectF panel = view().addImage(ScreenGeometry::center, u"Images/filter_fon.png"_qs, size).bounds();
-    QRectF row(panel.topLeft(), QSizeF(panel.width(), ROW_HEIGHT));
+    QRectF row(panel.topLeft() + QPointF(0, PADDING), QSizeF(panel.width(), ROW_HEIGHT));
     for (const QString& name : params.filterList) {
         addRow(name, row);
         row.translate(0, ROW_HEIGHT);

@@ -3,6 +3,8 @@
 #include "base/Constants.h"
 #include "engine/Display.h"
 
+#include <algorithm>
+
 namespace kormela::catalogue {
 namespace {
 
@@ -85,9 +87,12 @@ void ScanwordItemView::addPercent(int percent)
 void ScanwordItemView::addLabel(const QString& name)
 {
     const double y = 0.35 * face().height() - SHADOW_OFFSET;
-    addImage({0, y, ui::LEFT}, u"Images/scanword-label-border.png"_qs,
-             QSizeF(0.65 * face().width(), face().height() / 6) * 0.85);
-    addText({0.05 * face().width(), y, ui::LEFT}, shortened(name), {.font = FONT_REGULAR, .size = TEXT_SIZE});
+    ui::Image& plate = addImage({0, y, ui::LEFT}, u"Images/scanword-label-border.png"_qs,
+                                QSizeF(0.65 * face().width(), face().height() / 6) * 0.85);
+    const ui::Text& label =
+        addText({0.05 * face().width(), y, ui::LEFT}, shortened(name), {.font = FONT_REGULAR, .size = TEXT_SIZE});
+    // White letters cannot be read on a pale cover.
+    plate.setWidth(std::max(plate.width(), label.bounds().right() + label.x()));
 }
 
 void ScanwordItemView::addDeleteButton()
