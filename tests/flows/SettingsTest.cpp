@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/scenes/PuzzleScenes.h"
+#include "app/scenes/Scenes.h"
 #include "base/Json.h"
 #include "desktop/DesktopAudio.h"
 #include "desktop/DesktopDevice.h"
@@ -137,7 +138,7 @@ TEST_F(SettingsFlow, GridFollowsTypedLettersOnceThatIsSwitchedOn)
     game.deployment().SCANWORD_TYPE = u"plain"_qs;
     game.startAtHome();
     Services& services = game.services();
-    const auto presenter = makeScanwordPresenter(services, nullptr);
+    const auto presenter = makeScanwordPresenter(services, addWinScenes(game->host().app().scenes(), services));
     game->host().app().scenes().add(
         routes::SceneGrid, [&services, presenter, bars = std::make_shared<puzzle::MenuBar::Shared>()] {
             return std::make_unique<puzzle::SceneGrid>(puzzle::SceneGrid::Collaborators{
