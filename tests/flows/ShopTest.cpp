@@ -31,13 +31,13 @@ struct Shop : HintEconomy {
         game.files().saveToFile({service + u".json"_qs, Folder::ApplicationSupport},
                                 json::encode(QJsonObject{{u"fail"_qs, QJsonArray{operation}}}));
     }
-    /// A sale of 30 % for about two more hours, of which the start-up knew nothing.
+    /// A sale of 30 % for an hour and a half more, of which the start-up knew nothing.
     void announceSale()
     {
-        const auto moment = [this](int hours) {
-            return game->clock().now().addSecs(hours * 3600).toString(u"dd.MM.yyyy HH:mm"_qs);
+        const auto moment = [this](int minutes) {
+            return game->clock().now().addSecs(minutes * 60).toString(u"dd.MM.yyyy HH:mm"_qs);
         };
-        const QJsonObject sale{{u"start"_qs, moment(-2)}, {u"finish"_qs, moment(2)}, {u"discount"_qs, 30}};
+        const QJsonObject sale{{u"start"_qs, moment(-90)}, {u"finish"_qs, moment(90)}, {u"discount"_qs, 30}};
         game.files().saveToFile({SCANWORD_SALE_NAME}, json::encode(QJsonObject{{u"list"_qs, QJsonArray{sale}}}));
     }
     void watchVideo()
