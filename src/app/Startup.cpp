@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/SceneDescription.h"
 #include "app/Services.h"
 #include "engine/Stage.h"
 #include "engine/scenes/SceneManager.h"
@@ -18,19 +19,6 @@ const QString RETURN_NOTIFICATION_TYPE = u"BackInScanword"_qs;
 constexpr Seconds RETURN_NOTIFICATION_DELAY = std::chrono::days(8);
 constexpr int RETURN_GIFT = 5;
 constexpr int LAST_API_LEVEL_THAT_STAYS_IMMERSIVE = 28;
-
-QJsonObject describe(const ui::SceneRequest& request)
-{
-    const ui::Effect& effect = request.options.effect;
-    QJsonObject options;
-    if (effect.kind != ui::Effect::Kind::None) {
-        options[u"effect"] = effect.kind == ui::Effect::Kind::Fade ? u"fade"_qs : u"zoomOutInFade"_qs;
-        options[u"time"] = static_cast<qint64>(effect.time.count());
-    }
-    if (request.isOverlay)
-        options[u"isModal"] = request.options.isModal;
-    return options;
-}
 
 } // namespace
 

@@ -111,7 +111,7 @@ private:
             status >= STATUS_OK && (status < FIRST_REDIRECTION_STATUS || status >= FIRST_ERROR_STATUS);
         if (!target_ || !isFinalAnswer || progress_)
             return;
-        if (status == STATUS_OK && !openOutput()) {
+        if (status == STATUS_OK && !openOutput(*target_)) {
             failToStore();
             return;
         }
@@ -121,10 +121,10 @@ private:
         notify(onProgress_, *progress_);
     }
 
-    bool openOutput()
+    bool openOutput(const File& target)
     {
-        const auto path = client_.files_.writablePath(*target_);
-        if (!path || !client_.files_.createFolder({FileSystem::getPath(target_->name), target_->base}))
+        const auto path = client_.files_.writablePath(target);
+        if (!path || !client_.files_.createFolder({FileSystem::getPath(target.name), target.base}))
             return false;
         return output_.emplace(*path).open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -171,7 +171,7 @@ private:
             end(response);
     }
 
-    void failToStore() { fail(u"Cannot store %1"_qs.arg(target_->name)); }
+    void failToStore() { fail(u"Cannot store %1"_qs.arg(target_.value_or(File()).name)); }
     void fail(const QString& message) { end({.isError = true, .errorMessage = message}); }
 
     void end(const HttpResponse& response)

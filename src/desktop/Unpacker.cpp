@@ -93,7 +93,8 @@ void extract(zip_t* archive, const Entry& entry, const QString& path, std::vecto
             throw failure(u"cancelled"_qs);
         if (length < 0)
             throw failure(QString::fromUtf8(zip_file_strerror(input.get())));
-        if ((total += length) > entry.size)
+        total += length;
+        if (total > entry.size)
             throw failure(u"longer than announced"_qs);
         if (output.write(buffer.data(), length) != length)
             throw failure(output.errorString());

@@ -56,9 +56,11 @@ bool Clock::fireNextDue()
         return false;
 
     const std::shared_ptr<Timer> timer = timers_.extract(timers_.begin()).mapped();
-    if (timer->timesLeft != FOREVER && --timer->timesLeft == 0) {
+    if (timer->timesLeft == 1) {
         timer->finish();
     } else {
+        if (timer->timesLeft != FOREVER)
+            --timer->timesLeft;
         // Keeps the rhythm when slightly late, and does not make up for ticks lost in a long stall.
         const Milliseconds next = *due + timer->interval;
         timers_.emplace(next > present ? next : present + timer->interval, timer);

@@ -1,12 +1,14 @@
 #include "app/App.h"
 #include "app/Services.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "desktop/DesktopDevice.h"
 #include "desktop/GameWindow.h"
 #include "engine/Stage.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/widgets/TextBox.h"
 #include "fixtures/Game.h"
+#include "kit/routes/ShopRoutes.h"
 #include "kit/routes/StartupRoutes.h"
 
 #include <QCoreApplication>
@@ -64,6 +66,23 @@ TEST(Startup, TheNoticeOfANewVersionLeadsToTheStore)
     game->wait(400ms);
     EXPECT_EQ(game->openedUrls(), QStringList{game.deployment().STORE_URL_ANDROID});
     EXPECT_EQ(game->overlay(), QString());
+}
+
+TEST(Startup, AnUnhandledErrorReachesTheServerWithTheWayThatLedToIt)
+{
+    Game game;
+    game.start();
+    game.services().navigator.gotoScene(routes::shop, {.source = u"sidebar"_qs});
+    game->clock().after(game.services().lifetime, 1s, [] { throw Error(u"boom"_qs); });
+    game->wait(2s);
+
+    EXPECT_EQ(game.takeErrors(), QStringList{u"boom"_qs});
+    EXPECT_TRUE(game->seesText(u"Упс... ошибка :("_qs));
+    const std::vector<server::Request> received = game.server->received();
+    const auto report = std::ranges::find_if(received, [](const auto& sent) { return sent.body.startsWith("data="); });
+    ASSERT_NE(report, received.end());
+    const QString events = decodeFromBase64(json::decode(report->body.sliced(5))[u"eventLogs"].toString());
+    EXPECT_TRUE(events.contains(uR"("source":"sidebar"}},"scenename":"shop")")) << events;
 }
 
 TEST(Window, TheKeyBIsBackUnlessATextBoxHasTheFocus)

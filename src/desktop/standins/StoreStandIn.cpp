@@ -84,8 +84,9 @@ std::optional<StoreStandIn::Offer> StoreStandIn::findOffer(const QString& produc
     const auto discount = discountOf(productId, item->id);
     if (!discount)
         return std::nullopt;
-    return Offer{item->count ? u"%1 подсказок"_qs.arg(*item->count) : u"Отключение рекламы"_qs,
-                 PRICES.at(item->count) * (WHOLE_PRICE - *discount) / WHOLE_PRICE};
+    const std::optional<int> count = item->count;
+    return Offer{count ? u"%1 подсказок"_qs.arg(*count) : u"Отключение рекламы"_qs,
+                 PRICES.at(count) * (WHOLE_PRICE - *discount) / WHOLE_PRICE};
 }
 
 QJsonObject StoreStandIn::productRecord(const QString& productId, const Offer& offer) const

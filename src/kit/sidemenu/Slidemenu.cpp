@@ -256,7 +256,8 @@ void Slidemenu::onTouchConteiner(const ui::TouchEvent& event)
     }
     if (event.phase == ui::TouchPhase::Began)
         return sendOutEvent(Status::Show, event.phase);
-    followFinger(event);
+    if (drag_)
+        followFinger(*drag_, event);
     sendOutEvent(Status::Move, event.phase);
 }
 
@@ -266,33 +267,33 @@ void Slidemenu::beginDrag()
     isTap_ = true;
 }
 
-void Slidemenu::followFinger(const ui::TouchEvent& event)
+void Slidemenu::followFinger(Drag& drag, const ui::TouchEvent& event)
 {
     using enum Drag::Mode;
     const double dx = event.x - event.xStart;
     const double dy = event.y - event.yStart;
-    const bool isWithinReach = drag_->panelX + dx < shownX();
+    const bool isWithinReach = drag.panelX + dx < shownX();
 
-    if (drag_->mode == None) {
+    if (drag.mode == None) {
         const double threshold = DpiLib::dpi(device_, DRAG_THRESHOLD_POINTS);
         if (std::abs(dx) > threshold && isWithinReach)
-            drag_->mode = Horizontal;
+            drag.mode = Horizontal;
         else if (std::abs(dy) > threshold)
-            drag_->mode = Vertical;
+            drag.mode = Vertical;
         else
             return;
         isTap_ = false;
         tableView_->cancelPress();
     }
 
-    if (drag_->mode == Horizontal && isWithinReach) {
+    if (drag.mode == Horizontal && isWithinReach) {
         takeTouch();
         slide_.cancel();
-        container_->setX(drag_->panelX + dx);
-    } else if (drag_->mode == Vertical && backgroud_) {
+        container_->setX(drag.panelX + dx);
+    } else if (drag.mode == Vertical && backgroud_) {
         // Along the edge of a hidden panel such a drag belongs to the list on the screen.
         takeTouch();
-        scrollRowsTo(drag_->rowsOffset + dy);
+        scrollRowsTo(drag.rowsOffset + dy);
     }
 }
 

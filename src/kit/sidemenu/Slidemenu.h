@@ -89,7 +89,7 @@ private:
 
     void onTouchConteiner(const ui::TouchEvent& event);
     void beginDrag();
-    void followFinger(const ui::TouchEvent& event);
+    void followFinger(Drag& drag, const ui::TouchEvent& event);
     void endDrag();
     void onTouchBackgroud(const ui::TouchEvent& event);
     void onRowTouch(const SidebarRow& row, ui::TouchPhase phase);

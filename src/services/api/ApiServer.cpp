@@ -217,7 +217,7 @@ void ApiServer::setTimeScanword(const QString& userId, int scanwordId, std::opti
         reportError(solvingTime ? u"solving_start is nil"_qs : u"solving_time is nil"_qs);
         return;
     }
-    const Query query{{u"hash"_qs, *user_.hash},
+    const Query query{{u"hash"_qs, user_.hash.value_or(QString())},
                       {u"user_id"_qs, userId},
                       {u"scanword_id"_qs, QString::number(scanwordId)},
                       {u"solving_time"_qs, QString::number(solvingTime->count())},
