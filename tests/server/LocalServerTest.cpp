@@ -259,7 +259,7 @@ TEST_F(LocalServerTest, AcceptsTheSmallReports)
         EXPECT_EQ(post("add/transactions_count/?" + account + "&transactions_count=2")[u"state"], u"ok"_qs);
     }
     EXPECT_EQ(server->query("SELECT value, transactions_count FROM hint_log, accounts"),
-              parsed(R"([{"value":"{}","transactions_count":4}])"));
+              parsed(R"([{"value":"{}","transactions_count":4}])").toArray());
     for (const char* call :
          {"set/user_question/?scanword_id=7&user_id=0&worst_question=&best_question=YQ==&user_question=",
           "set/recover_password/?email=a%40b.invalid"})

@@ -129,6 +129,7 @@ void ProfilePresenter::refreshRows()
     if (!view_)
         return;
     std::vector<SignInRowState> rows;
+    rows.reserve(rowKinds_.size());
     for (const LoginKind kind : rowKinds_)
         rows.push_back({kind, isLogin(kind)});
     view_->showButtonsAuthorization(rows);

@@ -57,8 +57,8 @@ void QuickBuyPresenter::onTapVideoAlert(int button)
 void QuickBuyPresenter::onBuyTap()
 {
     constexpr int PACK = 50;
-    const QString productId = with_.shopManager.items().getHintIdByCount(PACK).value();
-    with_.shopManager.buyWithCurrentCost(productId, {.source = u"quick_buy"_qs});
+    if (const auto productId = with_.shopManager.items().getHintIdByCount(PACK))
+        with_.shopManager.buyWithCurrentCost(*productId, {.source = u"quick_buy"_qs});
     leave(u"buy"_qs);
 }
 

@@ -126,9 +126,16 @@ void WheelFortune::turnBy(double degrees, Milliseconds time, ui::Easing easing, 
         {.time = time, .easing = easing, .rotation = wheel_.rotation() + degrees, .onComplete = std::move(then)});
 }
 
+const WheelFortune::Item& WheelFortune::selected() const
+{
+    if (!selectedIndex_)
+        throw Error(u"the wheel has not been spun"_qs);
+    return items_[*selectedIndex_];
+}
+
 void WheelFortune::spin()
 {
-    const double toSector = sectorAngle() / 2 - items_[selectedIndex_.value()].index * sectorAngle();
+    const double toSector = sectorAngle() / 2 - selected().index * sectorAngle();
     turnBy(MAIN_TURNS * FULL_TURN + toSector, MAIN_TURN_TIME, ui::Easing::Linear,
            [this] { turnBy(FULL_TURN, RUN_OUT_TIME, ui::Easing::OutCubic, [this] { finishSpin(); }); });
 }
@@ -136,7 +143,7 @@ void WheelFortune::spin()
 void WheelFortune::finishSpin()
 {
     if (options_.listener)
-        options_.listener(items_[selectedIndex_.value()]);
+        options_.listener(selected());
     selectSector();
 }
 
@@ -151,7 +158,7 @@ void WheelFortune::selectSector()
     insert(0, wheelImage_);
     wheelImage_.setRotation(0);
 
-    const Item& item = items_[selectedIndex_.value()];
+    const Item& item = selected();
     item.winTextObject->transitionTo({.alpha = 1});
     item.winSubtextObject->transitionTo({.alpha = 1});
     sector.transitionTo({.alpha = 1, .onComplete = [this, &sector] { offerPickup(sector); }});
@@ -159,7 +166,7 @@ void WheelFortune::selectSector()
 
 void WheelFortune::offerPickup(ui::Image& sector)
 {
-    const Item& item = items_[selectedIndex_.value()];
+    const Item& item = selected();
     pulse(sector);
     pulse(*item.winTextObject);
     pulse(*item.winSubtextObject);

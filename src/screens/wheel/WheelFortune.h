@@ -83,6 +83,7 @@ private:
     void turnBy(double degrees, Milliseconds time, ui::Easing easing, std::function<void()> then);
     void spin();
     void finishSpin();
+    const Item& selected() const;
     void selectSector();
     void offerPickup(ui::Image& sector);
 

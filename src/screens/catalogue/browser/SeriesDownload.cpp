@@ -56,11 +56,11 @@ void SeriesDownload::retry()
     if (!series_)
         return;
     stop();
-    const auto onEnded = [this](const HttpResponse& response) {
+    const auto onEnded = [this, series = *series_](const HttpResponse& response) {
         if (!response.isOk())
             return listener_.onEnded(Outcome::NetworkError);
         listener_.onProgress(1);
-        unzipArchive();
+        unzipArchive(series);
     };
     request_ =
         http_.download(attempt_, {.url = deployment_.SERVER_PATH + series_->source}, archiveOf(*series_), onEnded,
@@ -73,10 +73,10 @@ void SeriesDownload::stop()
     attempt_.renew();
 }
 
-void SeriesDownload::unzipArchive()
+void SeriesDownload::unzipArchive(const SeriesRow& series)
 {
     // By the time that this ends, the player may be waiting for another series.
-    const auto onUnzipped = [this, series = *series_, attempt = Owner(attempt_)](const UnzipResult& result) {
+    const auto onUnzipped = [this, series, attempt = Owner(attempt_)](const UnzipResult& result) {
         if (attempt.isAlive())
             listener_.onEnded(result.isError ? Outcome::UnzipError : Outcome::Complete);
         if (result.isError)
@@ -84,7 +84,7 @@ void SeriesDownload::unzipArchive()
         listener_.onUnpacked(series.id);
         files_.removeFile(archiveOf(series));
     };
-    zip_.uncompress(lifetime_, {.archive = archiveOf(*series_), .target = {}, .isAllowed = mayComeFromArchive},
+    zip_.uncompress(lifetime_, {.archive = archiveOf(series), .target = {}, .isAllowed = mayComeFromArchive},
                     onUnzipped);
 }
 

@@ -41,7 +41,7 @@ public:
     void stop();
 
 private:
-    void unzipArchive();
+    void unzipArchive(const SeriesRow& series);
 
     Http& http_;
     Zip& zip_;

@@ -37,8 +37,9 @@ void SceneGrid::create(const ScanwordSceneParams& params)
     addBackButton();
     addMenuBar();
     addHintButton();
-    popups_.emplace(with_.device, navigator(), view(),
-                    screen().safeRect().top() + bannerHeight_ + menuBar_->getButtonHeight() + POPUP_GAP);
+    popups_ = std::make_unique<PopupsScanword>(with_.device, navigator(), view(),
+                                               screen().safeRect().top() + bannerHeight_ + menuBar_->getButtonHeight() +
+                                                   POPUP_GAP);
     presenter_.create(*this, lifetime(), params);
 }
 

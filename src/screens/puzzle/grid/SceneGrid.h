@@ -76,7 +76,7 @@ private:
     ScanwordPresenter& presenter_;
     Collaborators with_;
     double bannerHeight_ = 0;
-    std::optional<PopupsScanword> popups_;
+    std::unique_ptr<PopupsScanword> popups_;
 
     ui::ProgressView* progressBar_ = nullptr;
     ui::Group* percents_ = nullptr;

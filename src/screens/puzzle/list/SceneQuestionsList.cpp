@@ -39,7 +39,7 @@ void SceneQuestionsList::create(const ScanwordSceneParams& params)
     addCounts();
     addList();
     addActionBar();
-    popups_.emplace(device_, navigator(), view(), tabBar_->bounds().bottom() + POPUP_GAP);
+    popups_ = std::make_unique<PopupsScanword>(device_, navigator(), view(), tabBar_->bounds().bottom() + POPUP_GAP);
     presenter_.create(*this, lifetime(), params);
 }
 

@@ -9,6 +9,7 @@
 #include "screens/puzzle/list/QuestionListItem.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -74,7 +75,7 @@ private:
     ScanwordPresenter& presenter_;
     const DeviceInfo& device_;
     Panels& panels_;
-    std::optional<PopupsScanword> popups_;
+    std::unique_ptr<PopupsScanword> popups_;
 
     ui::TabBar* tabBar_ = nullptr;
     ui::Text* unsolvedCount_ = nullptr;
