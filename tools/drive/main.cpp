@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         Driver driver(options);
         for (std::string line; !driver.hasExited() && std::getline(std::cin, line);)
             if (const QString command = QString::fromStdString(line).trimmed(); !command.isEmpty())
-                std::cout << json::encode(execute(driver, command)).toStdString() << std::endl;
+                std::cout << json::encode(execute(driver, command)).toStdString() << '\n' << std::flush;
         driver.send(SystemEvent::ApplicationExit);
         return 0;
     });

@@ -39,7 +39,7 @@ TEST_F(WheelWidget, WindsUpWithoutAFingerAndDrawsByWeight)
         wait(150ms);
     }
     EXPECT_EQ(winners.count(2), 0);
-    EXPECT_NEAR(winners.count(1), SPINS / 4, 10);
+    EXPECT_NEAR(winners.count(1), SPINS / 4.0, 10);
 
     wheel.twist();
     wait(3s);
