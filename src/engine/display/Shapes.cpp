@@ -26,10 +26,14 @@ void fillSnapped(const Canvas& canvas, const QRectF& box, const Color& color)
     canvas.device().fillRect(QRect(corner, QSize(extent.x(), extent.y()).expandedTo({1, 1})), toQColor(color));
 }
 
-/// A picture whose scale changes is prepared in a few sizes only, each about 1.4 times the one before.
-int steppedSide(double wanted, int available)
+/// A picture is prepared at its unscaled size times a power of two, so that a change of scale seldom needs new pixels.
+int preparedSide(double unscaled, double scale)
 {
-    return std::max(1, std::min(available, qRound(std::exp2(std::ceil(2 * std::log2(std::max(wanted, 1.0))) / 2))));
+    constexpr double SMALLEST_SCALE = 0.25;
+    // A slight enlargement, such as the overshoot of an easing, does without.
+    constexpr double LEEWAY = 1.15;
+    const double step = std::exp2(std::ceil(std::log2(std::max(scale / LEEWAY, SMALLEST_SCALE))));
+    return qCeil(std::clamp(unscaled * step - 0.01, 1.0, 1e6));
 }
 
 } // namespace
@@ -123,22 +127,20 @@ void Shape::paintPicture(const Canvas& canvas, const PictureFill& fill) const
     const QRectF box = localBounds();
     const QTransform& transform = canvas.transform;
     const double unit = stage().pixelsPerUnit();
-    const double xScale = std::hypot(transform.m11(), transform.m12());
-    const double yScale = std::hypot(transform.m21(), transform.m22());
-    const QSizeF wanted(box.width() * xScale, box.height() * yScale);
-    const QSize screen = stage().frameSize();
+    const double xScale = std::hypot(transform.m11(), transform.m12()) / unit;
+    const double yScale = std::hypot(transform.m21(), transform.m22()) / unit;
+    QSize pixels(preparedSide(box.width() * unit, xScale), preparedSide(box.height() * unit, yScale));
 
+    // More pixels than the file has are worth keeping only while they are few.
+    const QSize screen = stage().frameSize();
+    const bool isHuge = 1.0 * pixels.width() * pixels.height() > 2.0 * screen.width() * screen.height();
+    if (isHuge)
+        pixels = pixels.boundedTo(QTransform::fromScale(fill.picture.pixels.width(), fill.picture.pixels.height())
+                                      .mapRect(fill.picture.part)
+                                      .toRect()
+                                      .size());
     // Most pictures are neither scaled nor turned: those are prepared pixel for pixel, and painting is a copy.
-    const bool isExact = canvas.isUpright() && qFuzzyCompare(xScale, unit) && qFuzzyCompare(yScale, unit) &&
-                         wanted.width() * wanted.height() <= 2.0 * screen.width() * screen.height();
-    const QRect available = QTransform::fromScale(fill.picture.pixels.width(), fill.picture.pixels.height())
-                                .mapRect(fill.picture.part)
-                                .toRect();
-    constexpr double SMALLEST_SCALE = 0.25;
-    const QSizeF atLeast = wanted.expandedTo(box.size() * unit * SMALLEST_SCALE);
-    const QSize pixels = isExact ? QSize(qCeil(wanted.width() - 0.01), qCeil(wanted.height() - 0.01))
-                                 : QSize(steppedSide(atLeast.width(), available.width()),
-                                         steppedSide(atLeast.height(), available.height()));
+    const bool isExact = !isHuge && canvas.isUpright() && qFuzzyCompare(xScale, 1) && qFuzzyCompare(yScale, 1);
     const QImage image = stage().pictures().pixelsOf(
         fill.picture,
         {.pixels = pixels, .tint = color_, .filter = fill.filter, .pixelsPerUnit = pixels.width() / box.width()});
