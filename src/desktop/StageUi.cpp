@@ -17,7 +17,6 @@ constexpr double BUTTON_GAP = 8;
 constexpr double TALLEST_MESSAGE = 280;
 constexpr Color INK = Color::bytes(1, 38, 52);
 constexpr Color ACCENT{0.07, 0.45, 0.72};
-constexpr int MOST_TOASTS = 3;
 
 /// Each of the `addAlert...` functions starts at `top` and answers where the next part begins.
 double addAlertTitle(ui::Group& card, const QString& title, double top)
@@ -96,8 +95,11 @@ void StageUi::showAlert(Owner owner, const Alert& alert, AlertCallback onChosen)
 void StageUi::showToast(const QString& text, ToastDuration duration)
 {
     constexpr double WIDEST = 260;
+    constexpr double TOP_MARGIN = 6;
     ui::TextStyle style{.size = 14, .align = ui::Align::Center};
-    ui::Group& toast = toasts_.addGroup({ScreenGeometry::centerX, 0});
+    // One at a time: a pile of them would hide the title of the window that they announce.
+    toasts_.clear();
+    ui::Group& toast = toasts_.addGroup({ScreenGeometry::centerX, stage_.screen().safeRect().top() + TOP_MARGIN});
     if (ui::Text(stage_, text, style).width() > WIDEST)
         style.width = WIDEST;
     const QSizeF size = toast.addText({}, text, style).size() + QSizeF(28, 16);
@@ -105,15 +107,7 @@ void StageUi::showToast(const QString& text, ToastDuration duration)
     toast.setAnchorChildren(true);
     toast.setAnchor(ui::TOP);
 
-    if (toasts_.numChildren() > MOST_TOASTS)
-        toasts_.child(0).removeSelf();
-    stackToasts();
-    const auto remove = [this, &toast] {
-        toast.removeSelf();
-        stackToasts();
-    };
-    toast.transitionTo(
-        {.time = 200ms, .delay = duration == ToastDuration::Long ? 3500ms : 2000ms, .alpha = 0, .onComplete = remove});
+    toast.transitionTo({.time = 200ms, .delay = duration == ToastDuration::Long ? 3500ms : 2000ms, .alpha = 0});
     toastShown.emit(text);
 }
 
@@ -143,16 +137,6 @@ bool StageUi::dismissAlert()
     alerts_.back().view->removeSelf();
     alerts_.pop_back();
     return true;
-}
-
-void StageUi::stackToasts()
-{
-    constexpr double TOP_MARGIN = 6;
-    double top = stage_.screen().safeRect().top() + TOP_MARGIN;
-    for (int i = 0; i < toasts_.numChildren(); ++i) {
-        toasts_.child(i).setY(top);
-        top = toasts_.child(i).bounds().bottom() + 6;
-    }
 }
 
 } // namespace kormela

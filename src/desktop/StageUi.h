@@ -36,8 +36,6 @@ private:
         ui::Group* view = nullptr;
     };
 
-    void stackToasts();
-
     ui::Stage& stage_;
     ui::Group& indicator_;
     ui::Group& alertLayer_;
