@@ -15,6 +15,11 @@ QString getNumEnding(qint64 count, const PluralForms& forms)
     return lastDigit >= 2 && lastDigit <= 4 ? forms.few : forms.many;
 }
 
+QString twoDigits(qint64 number)
+{
+    return QString::number(number).rightJustified(2, u'0');
+}
+
 QString cropText(const QString& text, qsizetype limit)
 {
     const QByteArray bytes = text.toUtf8();

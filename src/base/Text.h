@@ -15,6 +15,9 @@ struct PluralForms {
 
 QString getNumEnding(qint64 count, const PluralForms& forms);
 
+/// With a leading zero below ten.
+QString twoDigits(qint64 number);
+
 /// Cuts at the first space or comma from `limit` bytes of UTF-8 on and adds "...".
 QString cropText(const QString& text, qsizetype limit);
 

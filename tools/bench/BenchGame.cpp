@@ -11,8 +11,8 @@
 #include "model/catalogue/AdapterScanwordItem.h"
 #include "platform/FileSystem.h"
 #include "platform/Zip.h"
+#include "server/LocalServer.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -42,7 +42,7 @@ void BenchGame::unpackSeriesOf(const ScanwordRow& puzzle)
     const QString source = std::ranges::find(series, puzzle.series_id, &SeriesRow::id)->source;
 
     const File archive{u"series.zip"_qs, Folder::Temporary};
-    QFile packed(QCoreApplication::applicationDirPath() + u"/../share/content/scanword/"_qs + source);
+    QFile packed(LocalServer::builtContentFolder() + u"/scanword/"_qs + source);
     if (!packed.open(QIODevice::ReadOnly) || !services().files.saveToFile(archive, packed.readAll()))
         throw Error(u"cannot copy %1"_qs.arg(packed.fileName()));
     services().zip.uncompress(services().lifetime, {.archive = archive}, [](const UnzipResult&) {});

@@ -32,6 +32,8 @@ public:
     /// The content's offset: 0 at the top, negative further down.
     double contentPosition() const { return content_.y(); }
     double distanceToBottom() const { return scrollHeight() - height() + contentPosition(); }
+    /// The nearest position within the content's ends.
+    double bounded(double position) const;
     /// Not held to the content's ends, so that a text box near the end can be lifted above a keyboard.
     void scrollTo(double position, Milliseconds time = 0ms);
 
@@ -46,7 +48,6 @@ private:
     void drag(const TouchEvent& event);
     void glide();
     void glideTo(double position, Milliseconds time, Easing easing);
-    double bounded(double position) const;
     void moveContent(double position);
     void showScrollBar();
 

@@ -236,7 +236,7 @@ void Slidemenu::slideTo(double x, std::function<void()> onComplete)
 
 void Slidemenu::scrollRowsTo(double offset)
 {
-    tableView_->scrollTo(std::clamp(offset, tableView_->height() - tableView_->scrollHeight(), 0.0));
+    tableView_->scrollTo(tableView_->bounded(offset));
 }
 
 void Slidemenu::onTouchConteiner(const ui::TouchEvent& event)

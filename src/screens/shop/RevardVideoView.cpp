@@ -1,5 +1,6 @@
 #include "screens/shop/RevardVideoView.h"
 
+#include "base/Text.h"
 #include "engine/Display.h"
 #include "engine/widgets/Button.h"
 #include "platform/Clock.h"

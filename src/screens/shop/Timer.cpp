@@ -1,5 +1,6 @@
 #include "screens/shop/Timer.h"
 
+#include "base/Text.h"
 #include "engine/Display.h"
 #include "platform/Clock.h"
 

@@ -42,10 +42,4 @@ private:
     Handle handleTimer_;
 };
 
-/// With a leading zero below ten.
-inline QString twoDigits(qint64 number)
-{
-    return QString::number(number).rightJustified(2, u'0');
-}
-
 } // namespace kormela::shop

@@ -1,5 +1,6 @@
 #include "screens/win/MarkAndComment.h"
 
+#include "base/Text.h"
 #include "kit/navigation/BackEvent.h"
 #include "model/catalogue/ScanwordStorage.h"
 #include "model/settings/User.h"
@@ -19,8 +20,8 @@ namespace {
 QString durationText(Seconds time)
 {
     const std::chrono::hh_mm_ss parts(time);
-    const auto twoDigits = [](auto part) { return QString::number(part.count()).rightJustified(2, u'0'); };
-    return u"%1:%2:%3"_qs.arg(twoDigits(parts.hours()), twoDigits(parts.minutes()), twoDigits(parts.seconds()));
+    return u"%1:%2:%3"_qs.arg(twoDigits(parts.hours().count()), twoDigits(parts.minutes().count()),
+                              twoDigits(parts.seconds().count()));
 }
 
 QString startText(UnixTime start)

@@ -148,7 +148,7 @@ void SceneQuestionsList::scrollToQuestion(const Position& position)
     if (!position.question || rowsHeight_ <= list_->height())
         return;
     const double target = (list_->height() - keyboardHeight()) / 2 - position.y;
-    list_->scrollTo(std::clamp(target, list_->height() - list_->scrollHeight(), 0.0), SCROLL_TIME);
+    list_->scrollTo(list_->bounded(target), SCROLL_TIME);
 }
 
 void SceneQuestionsList::onTouchBox(const LetterQuestionsList& box, const ui::TouchEvent& event)
