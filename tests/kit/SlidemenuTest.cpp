@@ -42,6 +42,23 @@ struct SlidemenuTest : testing::Test, TestStage {
         drag(from, to, 100ms);
         wait(600ms);
     }
+    /// One touch through the corners, in steps of a few units.
+    void trace(std::initializer_list<QPointF> corners)
+    {
+        constexpr int STEPS = 10;
+        ui::Touches& touches = display.touches();
+        QPointF at = *corners.begin();
+        touches.press(0, at);
+        for (const QPointF corner : corners) {
+            for (int step = 1; step <= STEPS; ++step) {
+                touches.move(0, at + (corner - at) * step / STEPS);
+                wait(16ms);
+            }
+            at = corner;
+        }
+        touches.release(0, at);
+        wait(600ms);
+    }
     bool isOpen() { return seesImage(u"Images/sm_home.png"_qs) && menu.getStatus() == Status::Show; }
     bool isClosed() { return images().empty() && menu.getStatus() == Status::Hide; }
 
@@ -101,6 +118,39 @@ TEST_F(SlidemenuTest, RowsScrollBetweenTheirEndsAndOnlyATapChoosesOne)
     tap({100, 567});
     EXPECT_EQ(chosen.join(u' '), u"1 12 1 3 12"_qs);
     EXPECT_TRUE(isOpen());
+}
+
+TEST_F(SlidemenuTest, RowsAtTheirEndLeaveADragFreeToMoveThePanel)
+{
+    // Rows 48 high under a header 128 high: under 140 lies the first row at the top, and the fourth at the bottom.
+    struct Case {
+        const char* name;
+        double wheelSteps;
+        std::initializer_list<QPointF> path;
+        bool isOpen;
+        QString rowAt140;
+    };
+    const Case cases[] = {
+        {"down at the top, then left", 0, {{150, 200}, {150, 300}, {20, 300}}, false, u"1"_qs},
+        {"up at the bottom, then left", -20, {{150, 400}, {150, 300}, {20, 300}}, false, u"4"_qs},
+        {"up from the top, then left", 0, {{150, 500}, {150, 400}, {20, 400}}, true, u"3"_qs},
+        {"up past the bottom, then back", 0, {{150, 500}, {150, 200}, {150, 450}}, true, u"2"_qs},
+    };
+    for (const Case& test : cases) {
+        build({.SLIDEBAR_RATIO = 1.05, .logoFileName = u"Images/slidemenu_header.png"_qs});
+        open();
+        if (test.wheelSteps != 0)
+            turnWheel({100, 300}, test.wheelSteps);
+        trace(test.path);
+        EXPECT_EQ(isOpen(), test.isOpen) << test.name;
+        EXPECT_EQ(isClosed(), !test.isOpen) << test.name;
+        EXPECT_EQ(chosen, QStringList()) << test.name;
+        open();
+        tap({100, 140});
+        EXPECT_EQ(chosen.value(0), test.rowAt140) << test.name;
+        chosen.clear();
+    }
+    EXPECT_EQ(list.contentPosition(), 0);
 }
 
 TEST_F(SlidemenuTest, ShadeClosesThePanelButTheOverhangDoesNot)

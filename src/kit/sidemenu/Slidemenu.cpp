@@ -270,31 +270,48 @@ void Slidemenu::beginDrag()
 void Slidemenu::followFinger(Drag& drag, const ui::TouchEvent& event)
 {
     using enum Drag::Mode;
+    const double threshold = DpiLib::dpi(device_, DRAG_THRESHOLD_POINTS);
     const double dx = event.x - event.xStart;
     const double dy = event.y - event.yStart;
-    const bool isWithinReach = drag.panelX + dx < shownX();
 
-    if (drag.mode == None) {
-        const double threshold = DpiLib::dpi(device_, DRAG_THRESHOLD_POINTS);
-        if (std::abs(dx) > threshold && isWithinReach)
+    if (drag.mode != Vertical) {
+        const double x = drag.panelX + dx;
+        if (x < shownX() && (std::abs(dx) > threshold || drag.mode == Horizontal)) {
+            becomeDrag();
+            takeTouch();
+            slide_.cancel();
+            container_->setX(x);
             drag.mode = Horizontal;
-        else if (std::abs(dy) > threshold)
-            drag.mode = Vertical;
-        else
+        }
+    }
+    if (drag.mode != Horizontal && (std::abs(dy) > threshold || drag.mode == Vertical)) {
+        becomeDrag();
+        // Rows that are already at the end towards which the finger pulls leave the touch free to move the panel.
+        // Rows that follow the finger go on doing so, within their ends, also when it turns back.
+        if (drag.mode == None && isRowsAtEnd(drag, dy))
             return;
-        isTap_ = false;
-        tableView_->cancelPress();
-    }
-
-    if (drag.mode == Horizontal && isWithinReach) {
-        takeTouch();
-        slide_.cancel();
-        container_->setX(drag.panelX + dx);
-    } else if (drag.mode == Vertical && backgroud_) {
+        drag.mode = Vertical;
         // Along the edge of a hidden panel such a drag belongs to the list on the screen.
-        takeTouch();
-        scrollRowsTo(drag.rowsOffset + dy);
+        if (backgroud_) {
+            takeTouch();
+            scrollRowsTo(drag.rowsOffset + dy);
+        }
     }
+}
+
+void Slidemenu::becomeDrag()
+{
+    if (!isTap_)
+        return;
+    isTap_ = false;
+    tableView_->cancelPress();
+}
+
+bool Slidemenu::isRowsAtEnd(const Drag& drag, double dy) const
+{
+    const bool isPastTop = dy >= 0 && drag.rowsOffset + dy >= 0;
+    const bool isLastRowShown = dy <= 0 && tableView_->distanceToBottom() <= 0;
+    return isPastTop || isLastRowShown;
 }
 
 void Slidemenu::endDrag()

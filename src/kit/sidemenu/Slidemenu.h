@@ -90,6 +90,9 @@ private:
     void onTouchConteiner(const ui::TouchEvent& event);
     void beginDrag();
     void followFinger(Drag& drag, const ui::TouchEvent& event);
+    /// The touch can no longer choose a row.
+    void becomeDrag();
+    bool isRowsAtEnd(const Drag& drag, double dy) const;
     void endDrag();
     void onTouchBackgroud(const ui::TouchEvent& event);
     void onRowTouch(const SidebarRow& row, ui::TouchPhase phase);
