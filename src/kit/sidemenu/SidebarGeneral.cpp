@@ -19,8 +19,6 @@ namespace {
 
 constexpr Color ODD_ROW = Color::bytes(84, 112, 134);
 constexpr Color EVEN_ROW = Color::bytes(34, 74, 92);
-/// Shows below the last row, and through a row that is pressed.
-constexpr Color BEHIND_ROWS = Color::bytes(1, 38, 52);
 
 } // namespace
 
@@ -53,7 +51,6 @@ Ref<SideMenuPanel> SidebarGeneral::newSidebar(ScreenListener listener, SidebarOp
     options.SLIDEBAR_RATIO = 1.05;
     options.logoFileName = u"Images/slidemenu_header.png"_qs;
     options.COLOR_TEXT_DEFAULT = WHITE;
-    options.COLOR_BACKGROUND_LIST = options.COLOR_BACKGROUND_LIST.value_or(BEHIND_ROWS);
     panel_.newSidebar([this](const SidebarEvent& event) { onPanelEvent(event); }, options);
     listener_ = std::move(listener);
 
