@@ -95,9 +95,6 @@ TEST_F(Friends, AFailureOfVkGivesOnlyItsToast)
     game->tapImage(u"Images/back-default.png"_qs);
     game->wait(1s);
     EXPECT_EQ(game->overlay(), QString());
-    open(routes::friendsListVK);
-    EXPECT_EQ(game->overlay(), QString());
-    EXPECT_FALSE(game->alert());
 }
 
 TEST_F(Friends, TheOlderListInvitesWithoutAHint)
@@ -114,9 +111,17 @@ TEST_F(Friends, TheOlderListInvitesWithoutAHint)
         EXPECT_EQ(game->overlay(), QString());
     }
     EXPECT_EQ(storedHints(), 20);
+    const Alert allInvited(u"Приглашение друга"_qs, u"Вы пригласили всех друзей."_qs, {u"Ок"_qs});
     open(routes::friendsListVK);
     EXPECT_EQ(game->overlay(), QString());
-    EXPECT_EQ(game->alert(), Alert(u"Приглашение друга"_qs, u"Вы пригласили всех друзей."_qs, {u"Ок"_qs}));
+    EXPECT_EQ(game->alert(), allInvited);
+
+    // A list that cannot be had ends the same way, after the toast of VK.
+    startWith(failing(u"apps.getFriendsList"_qs));
+    open(routes::friendsListVK);
+    EXPECT_EQ(game->takeToasts(), QStringList{u"К сожалению, не удалось получить список друзей."_qs});
+    EXPECT_EQ(game->overlay(), QString());
+    EXPECT_EQ(game->alert(), allInvited);
 }
 
 struct Sharing : testing::Test {

@@ -17,11 +17,8 @@ constexpr double CLOSE_SIDE = 48;
 
 void FriendsListVkOverlay::create(const ui::NoParams&)
 {
-    vk_.getFriendsList(*this, {}, [this](const Vkontakte::Answer& answer) {
-        if (answer)
-            showFriends(FriendItem::listOf(*answer));
-        else
-            closeOverlay();
+    vk_.getFriendsList(answer_, {}, [this](const Vkontakte::Answer& answer) {
+        showFriends(answer ? FriendItem::listOf(*answer) : std::vector<FriendItem>());
     });
 
     view().addBackdrop(SCANWORD_SHADING_COLOR);

@@ -20,13 +20,19 @@ public:
 
 private:
     void create(const ui::NoParams&) override;
-    void hide(ui::Phase) override { pictures_.stop(); }
+    /// An answer that came while the overlay fades out would put its alert over the screen below.
+    void hide(ui::Phase) override
+    {
+        answer_.end();
+        pictures_.stop();
+    }
     void showFriends(std::vector<FriendItem> items);
 
     NativeUi& nativeUi_;
     Vkontakte& vk_;
     FriendPictures pictures_;
     FriendsListManager* list_ = nullptr;
+    Lifetime answer_;
 };
 
 } // namespace kormela::friends
