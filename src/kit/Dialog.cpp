@@ -4,6 +4,11 @@
 #include "engine/Display.h"
 
 namespace kormela::dialog {
+namespace {
+
+constexpr double CLOSE_SIDE = 22;
+
+} // namespace
 
 ui::Rect& addPanel(ui::Group& parent, QSizeF size, Color color, double cornerRadius)
 {
@@ -35,12 +40,15 @@ ui::Button& addRoundedButton(ui::Group& parent, const ui::Place& place, const Bu
 
 ui::Button& addCloseButton(ui::Group& parent, const QRectF& panel, const QString& id, std::function<void()> onRelease)
 {
-    constexpr double SIDE = 22;
-    return parent.addWidget<ui::Button>(panel.topRight() + QPointF(-SIDE, SIDE),
-                                        {.id = id,
-                                         .size = {SIDE, SIDE},
-                                         .defaultFile = u"Images/button_close.png"_qs,
-                                         .onRelease = std::move(onRelease)});
+    return addCloseButtonAt(parent, panel.topRight() + QPointF(-CLOSE_SIDE, CLOSE_SIDE), id, std::move(onRelease));
+}
+
+ui::Button& addCloseButtonAt(ui::Group& parent, QPointF center, const QString& id, std::function<void()> onRelease)
+{
+    return parent.addWidget<ui::Button>(center, {.id = id,
+                                                 .size = {CLOSE_SIDE, CLOSE_SIDE},
+                                                 .defaultFile = u"Images/button_close.png"_qs,
+                                                 .onRelease = std::move(onRelease)});
 }
 
 } // namespace kormela::dialog

@@ -30,5 +30,7 @@ ui::Button& addRoundedButton(ui::Group& parent, const ui::Place& place, const Bu
 
 /// The cross just inside the panel's top-right corner.
 ui::Button& addCloseButton(ui::Group& parent, const QRectF& panel, const QString& id, std::function<void()> onRelease);
+/// The cross centred there.
+ui::Button& addCloseButtonAt(ui::Group& parent, QPointF center, const QString& id, std::function<void()> onRelease);
 
 } // namespace kormela::dialog

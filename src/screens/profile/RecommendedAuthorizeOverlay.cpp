@@ -28,8 +28,8 @@ void RecommendedAuthorizeOverlay::create(const ui::NoParams&)
                                                                              .fontSize = 14,
                                                                              .labelColor = WHITE,
                                                                              .onRelease = [this] { authorize(); }});
-    dialog::addCloseButton(view(), panel.adjusted(0, -8, 8, 0), u"recommendedAuthorize:cancelButton"_qs,
-                           [this] { closeOverlay(ui::fade(400ms)); });
+    dialog::addCloseButtonAt(view(), panel.topRight(), u"recommendedAuthorize:cancelButton"_qs,
+                             [this] { closeOverlay(ui::fade(400ms)); });
 }
 
 void RecommendedAuthorizeOverlay::authorize()

@@ -41,7 +41,7 @@ void VictoryOverlay::create(const ShareParams&)
                    {.font = FONT_BOLD, .size = 14, .color = BLACK, .width = 225, .align = ui::Align::Center});
     view().addWidget<SocialButtonsRow>({CENTER - QPointF(95, 10), ui::TOP_LEFT},
                                        {victoryButtons(), 40, 10, [this](ShareChannel channel) { share(channel); }});
-    dialog::addCloseButton(view(), panel, u"share:cancelButton"_qs, [this] { leave(); });
+    dialog::addCloseButtonAt(view(), panel.topRight(), u"share:cancelButton"_qs, [this] { leave(); });
 }
 
 void VictoryOverlay::share(ShareChannel channel)
