@@ -92,10 +92,11 @@ StatisticsTiles::StatisticsTiles(ui::Stage& stage)
                           .color = TEXT_COLOR,
                           .width = TEXT_WIDTH,
                           .align = ui::Align::Center});
+    // The column, not the whole tile: a status as wide as the tile would run into the globe and past the edge.
     write(addLine(worldRecord_, 0.2, FONT_REGULAR, LINE_SIZE, true), WAITING, LINE_SIZE, 0.2);
 
     ui::Text& label = addCounter(solved_, u"Разгадано"_qs, LINE_SIZE);
-    func::resizeText(label, {TEXT_WIDTH, HEIGHT / 5});
+    func::resizeText(label, {PICTURE_SIDE, PICTURE_SIDE / 5});
     addCounter(begun_, u"Начато"_qs, label.fontSize());
 }
 
