@@ -14,7 +14,7 @@ const QString OK = u"ОК"_qs;
 const QString REMOVE_ADS = u"Убрать\nрекламу"_qs;
 const QString VIDEO = u"Получить подсказку за видео"_qs;
 const QString COOLDOWN = u"Следующее видео через:"_qs;
-const QString SALE_LINE = u"До конца скидки осталось: "_qs;
+const QString SALE_LINE = u"До конца скидки осталось:"_qs;
 const QString CONNECTED = u"Есть подключение к интернету! Теперь Вы можете сделать покупку подсказок."_qs;
 const QString BACK = u"Images/back-default.png"_qs;
 

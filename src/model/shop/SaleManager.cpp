@@ -61,7 +61,11 @@ std::vector<SaleEntry> SaleManager::getSaleDate() const
 
 std::optional<SaleEntry> SaleManager::getCurrentSaleData() const
 {
-    const UnixTime now = clock_.unixTime();
+    return currentSaleAt(clock_.unixTime());
+}
+
+std::optional<SaleEntry> SaleManager::currentSaleAt(UnixTime now) const
+{
     for (SaleEntry& entry : getSaleDate()) {
         entry.isSale = readMoment(entry.start) <= now && now <= readMoment(entry.finish);
         if (entry.isSale)
@@ -87,6 +91,15 @@ UnixTime SaleManager::getSaleFinish() const
 {
     const auto sale = getCurrentSaleData();
     return sale ? readMoment(sale->finish) : 0;
+}
+
+std::optional<Seconds> SaleManager::getSaleTimeLeft() const
+{
+    if (device_.info().isIos())
+        return std::nullopt;
+    const UnixTime now = clock_.unixTime();
+    const auto sale = currentSaleAt(now);
+    return sale ? std::optional(Seconds(readMoment(sale->finish) - now)) : std::nullopt;
 }
 
 } // namespace kormela

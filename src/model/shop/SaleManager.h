@@ -38,8 +38,13 @@ public:
     QString getDiscount() const;
     /// 0 without a sale.
     UnixTime getSaleFinish() const;
+    /// Until the end of the current sale, from one reading of the clock and the list, so never below zero. Never on
+    /// iOS.
+    std::optional<Seconds> getSaleTimeLeft() const;
 
 private:
+    std::optional<SaleEntry> currentSaleAt(UnixTime now) const;
+
     const FileSystem& files_;
     const Clock& clock_;
     const Device& device_;

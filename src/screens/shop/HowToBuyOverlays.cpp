@@ -38,12 +38,25 @@ QRectF addFrame(ui::Group& view, QSizeF shareOfScreen, std::function<void()> onC
     return panel.bounds();
 }
 
-/// Answers the text's bottom.
-double addParagraph(ui::Group& view, const QRectF& panel, double top, const QString& text, Color color)
+ui::Text& addParagraphText(ui::Group& view, const QRectF& panel, double top, const QString& text, Color color)
 {
     const ui::TextStyle style{
         .font = FONT_BOLD, .size = TEXT_SIZE, .color = color, .width = panel.width() * 0.8, .align = ui::Align::Center};
-    return view.addText({panel.center().x(), top, ui::TOP}, text, style).bounds().bottom();
+    return view.addText({panel.center().x(), top, ui::TOP}, text, style);
+}
+
+/// Answers the text's bottom.
+double addParagraph(ui::Group& view, const QRectF& panel, double top, const QString& text, Color color)
+{
+    return addParagraphText(view, panel, top, text, color).bounds().bottom();
+}
+
+/// Its centre lies one of its heights below the panel's top edge. Answers its bottom.
+double addFirstParagraph(ui::Group& view, const QRectF& panel, const QString& text)
+{
+    ui::Text& paragraph = addParagraphText(view, panel, panel.top(), text, WHITE);
+    paragraph.setPlace({panel.center().x(), panel.top() + paragraph.height()});
+    return paragraph.bounds().bottom();
 }
 
 const ui::Button& addOkButton(ui::Group& view, double centerY, std::function<void()> onRelease)
@@ -64,7 +77,7 @@ const ui::Button& addOkButton(ui::Group& view, double centerY, std::function<voi
 void HowToBuyInvitation::create(const ui::NoParams&)
 {
     const QRectF panel = addFrame(view(), {0.85, 0.8}, [this] { closeOverlay(ui::fade()); });
-    double y = addParagraph(view(), panel, panel.top() + LINE, u"Мы расскажем как\nпокупаются"_qs, WHITE);
+    double y = addFirstParagraph(view(), panel, u"Мы расскажем как\nпокупаются"_qs);
     y = addParagraph(view(), panel, y, u"ПОДСКАЗКИ!"_qs, ORANGE);
     y = addParagraph(view(), panel, y + LINE, u"И в итоге вы"_qs, WHITE);
     y = addParagraph(view(), panel, y, u"ПОЛУЧИТЕ ИХ БЕСПЛАТНО"_qs, ORANGE);
@@ -80,8 +93,8 @@ void HowToBuyInvitation::create(const ui::NoParams&)
 void HowToBuyEnding::create(const ui::NoParams&)
 {
     const QRectF panel = addFrame(view(), {0.9, 0.85}, [this] { closeOverlay(ui::fade()); });
-    double y = addParagraph(view(), panel, panel.top() + 2 * LINE,
-                            u"В реальности, следующим шагом Вы выберите тип оплаты и купите подсказки."_qs, WHITE);
+    double y = addFirstParagraph(view(), panel,
+                                 u"В реальности, следующим шагом Вы выберите тип оплаты и купите подсказки."_qs);
     y = addParagraph(view(), panel, y + LINE, u"Это совершенно безопастно."_qs, WHITE);
     addParagraph(view(), panel, y + LINE, u"А сейчас получаете их БЕСПЛАТНО!"_qs, ORANGE);
     addOkButton(view(), panel.bottom() - OK_SIZE.height(), [this] {

@@ -20,9 +20,9 @@ constexpr double MIDDLE = ItemShopView::HEIGHT / 2;
 constexpr double NUMBER_Y = MIDDLE - 7;
 constexpr double CAPTION_Y = MIDDLE + 16;
 // A sale puts three lines into the price's column.
-constexpr double SALE_PRICE_Y = 15;
-constexpr double SALE_CURRENCY_Y = 34;
-constexpr double OLD_PRICE_Y = 55;
+constexpr double SALE_PRICE_Y = 13;
+constexpr double SALE_CURRENCY_Y = 32;
+constexpr double OLD_PRICE_Y = 54;
 
 constexpr Color RED = Color::bytes(229, 58, 51);
 constexpr Color ORANGE = Color::bytes(255, 184, 48);
@@ -78,11 +78,11 @@ void ItemShopView::addPrice()
 
 void ItemShopView::addOldPrice(double cost)
 {
-    const ui::Rect& box = addRoundedRect({PRICE_X, OLD_PRICE_Y}, {72, 26}, 10);
-    ui::Text& price = addText(box.position(), priceText(cost), {.font = FONT_REGULAR, .size = 24, .color = RED});
+    const ui::Rect& box = addRoundedRect({PRICE_X, OLD_PRICE_Y}, {72, 32}, 10);
+    ui::Text& price = addText(box.position(), priceText(cost), {.font = FONT_REGULAR, .size = 30, .color = RED});
     func::resizeText(price, {box.width() - 8, HEIGHT});
 
-    constexpr double STROKE = 1.2;
+    constexpr double STROKE = 2;
     const QRectF digits = price.bounds() & box.bounds().adjusted(0, 5, 0, -5);
     add<ui::Line>(digits.topLeft(), digits.bottomRight(), STROKE, BLACK);
     add<ui::Line>(digits.bottomLeft(), digits.topRight(), STROKE, BLACK);
@@ -90,7 +90,7 @@ void ItemShopView::addOldPrice(double cost)
 
 void ItemShopView::addBuyButton()
 {
-    const ui::Rect& button = addRoundedRect({BUTTON_X, MIDDLE}, {74, 37}, 18.5, info_.isActive ? RED : INACTIVE_BUTTON);
+    const ui::Rect& button = addRoundedRect({BUTTON_X, MIDDLE}, {78, 37}, 30, info_.isActive ? RED : INACTIVE_BUTTON);
     addLabel(button.position(), u"ПОЛУЧИТЬ!"_qs, FONT_BOLD, 12);
     if (info_.costWithoutSale && info_.discount.toDouble() > 0)
         addDiscount(button.bounds().bottom());

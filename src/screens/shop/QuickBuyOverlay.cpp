@@ -85,8 +85,7 @@ void QuickBuyOverlay::addVideoRow(double top)
                                                                      .isInList = false,
                                                                      .listener = [this] { presenter_.onVideoTap(); }});
     ui::Text& text = videoRow_->textVideo();
-    // The room is that of the longer state, the one with the countdown.
-    func::resizeText(text, PANEL, 0.66);
+    func::resizeText(text, PANEL, 0.7);
     text.setPlace({-PANEL.width() * 0.27, text.y(), ui::LEFT});
 }
 
@@ -98,6 +97,8 @@ void QuickBuyOverlay::startVideoCountdown()
 void QuickBuyOverlay::onTimerInit(Seconds seconds)
 {
     videoRow_->showColldown(seconds);
+    const ui::Text& text = videoRow_->textVideo();
+    videoRow_->timerDesc().setPlace({text.bounds().left() + 1.01 * text.width(), text.y(), ui::LEFT});
 }
 
 void QuickBuyOverlay::showVideoAlert()

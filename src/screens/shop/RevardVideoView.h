@@ -34,6 +34,8 @@ public:
     double rowHeight() const;
     /// The countdown follows its place and size.
     ui::Text& textVideo() const { return textVideo_; }
+    /// The countdown, while the row cools down.
+    ui::Text& timerDesc() const { return timerDesc_; }
 
     /// The first value stays for two seconds. After zero the row is active again.
     void showColldown(Seconds seconds);

@@ -105,8 +105,8 @@ void ShopPresenter::onProductsLoaded(const std::vector<Product>& products)
 void ShopPresenter::showList(const std::vector<Product>& products)
 {
     view_->showShopList(products);
-    if (with_.saleManager.isSaleTime())
-        view_->showSaleTimer(Seconds(with_.saleManager.getSaleFinish() - with_.clock.unixTime()));
+    if (const auto left = with_.saleManager.getSaleTimeLeft())
+        view_->showSaleTimer(*left);
     if (const Seconds wait = videoOffer().remainingWait; wait > 0s)
         view_->startVideoCountdown(wait);
     if (params_.isTutorial)

@@ -19,6 +19,7 @@
 #include "screens/shop/VideoAlerts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kormela::shop {
 namespace {
@@ -57,7 +58,12 @@ void ShopScene::hide(ui::Phase phase)
 {
     with_.presenter.onHide(phase);
     if (phase == ui::Phase::Did)
-        navigator().removeScene(routes::shop);
+        return navigator().removeScene(routes::shop);
+    // Nothing of the shop counts on while it fades out.
+    if (videoRow_)
+        std::exchange(videoRow_, nullptr)->removeSelf();
+    if (saleTimer_)
+        saleTimer_->cancelTimer();
 }
 
 void ShopScene::addInfoBar()
@@ -169,9 +175,9 @@ void ShopScene::showSaleTimer(Seconds seconds)
     if (!videoRow_)
         return;
     ui::Group& line = list_->content().addGroup();
-    const ui::Text& label = line.addText({0, 0, ui::BOTTOM_LEFT}, u"До конца скидки осталось: "_qs,
+    const ui::Text& label = line.addText({0, 0, ui::BOTTOM_LEFT}, u"До конца скидки осталось:"_qs,
                                          {.font = FONT_REGULAR, .size = 16, .color = BLACK});
-    line.addWidget<Timer>(
+    saleTimer_ = line.addWidget<Timer>(
         {label.bounds().right(), -0.5},
         {.seconds = seconds, .fontNum = FONT_REGULAR, .fontText = FONT_REGULAR, .fontSize = 14, .color = BLACK});
 

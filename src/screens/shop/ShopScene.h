@@ -26,6 +26,7 @@ namespace kormela::shop {
 class ItemShopView;
 class RevardVideoView;
 class ShopPresenter;
+class Timer;
 
 /// It is built anew for every visit, so its countdowns end when it is left.
 class ShopScene final : public ui::Scene<ShopParams>, private IView {
@@ -77,6 +78,7 @@ private:
     RevardVideoView* videoRow_ = nullptr;
     std::vector<ItemShopView*> productRows_;
     Ref<ui::DisplayObject> tutorialShade_;
+    Ref<Timer> saleTimer_;
     bool isSoundAllowed_ = false;
 };
 

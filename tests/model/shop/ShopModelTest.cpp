@@ -45,6 +45,7 @@ TEST_F(SaleManagerTest, TheFirstCurrentEntryWins)
                {"start":"01.03.2024 00:00","finish":"20.03.2024 00:00","discount":"70"})");
     EXPECT_EQ(sales.getDiscount(), u"20"_qs);
     EXPECT_EQ(sales.getSaleFinish(), clock.unixTime() + 3600);
+    EXPECT_EQ(sales.getSaleTimeLeft(), 1h);
 }
 
 TEST_F(SaleManagerTest, ReadsMomentsLoosely)
@@ -78,6 +79,7 @@ TEST_F(SaleManagerTest, IosHasNoSales)
     device.details.platform = PlatformKind::Ios;
     EXPECT_FALSE(sales.isSaleTime());
     EXPECT_EQ(sales.getDiscount(), QString());
+    EXPECT_EQ(sales.getSaleTimeLeft(), std::nullopt);
 }
 
 } // namespace
