@@ -57,8 +57,10 @@ void ShopScene::show(ui::Phase phase)
 void ShopScene::hide(ui::Phase phase)
 {
     with_.presenter.onHide(phase);
-    if (phase == ui::Phase::Did)
-        return navigator().removeScene(routes::shop);
+    if (phase == ui::Phase::Did) {
+        navigator().removeScene(routes::shop);
+        return;
+    }
     // Nothing of the shop counts on while it fades out.
     if (videoRow_)
         std::exchange(videoRow_, nullptr)->removeSelf();
