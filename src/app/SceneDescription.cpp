@@ -3,6 +3,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "kit/routes/CatalogueRoutes.h"
 #include "kit/routes/PuzzleRoutes.h"
+#include "kit/routes/SettingsRoutes.h"
 #include "kit/routes/ShopRoutes.h"
 
 namespace kormela {
@@ -20,7 +21,10 @@ QJsonValue describeParams(const std::any& params)
         return QJsonObject{{u"pathToScanword"_qs, orNull(puzzle->pathToScanword)},
                            {u"scanword_id"_qs, orNull(puzzle->scanword_id)}};
     if (const auto* home = std::any_cast<HomeParams>(&params))
-        return QJsonObject{{u"scanword_id"_qs, orNull(home->scanword_id)}};
+        return QJsonObject{{u"scanword_id"_qs, orNull(home->scanword_id)},
+                           {u"pathToScanword"_qs, orNull(home->pathToScanword)}};
+    if (const auto* settings = std::any_cast<SettingsParams>(&params))
+        return QJsonObject{{u"source"_qs, settings->source}};
     if (const auto* shop = std::any_cast<ShopParams>(&params))
         return QJsonObject{{u"source"_qs, shop->source}, {u"isTutorial"_qs, shop->isTutorial}};
     if (const auto* quickBuy = std::any_cast<QuickBuyParams>(&params))

@@ -1,7 +1,9 @@
 #include "base/Json.h"
-#include "fixtures/PuzzleGame.h"
+#include "fixtures/MenuGame.h"
 #include "kit/routes/CatalogueRoutes.h"
+#include "kit/routes/WinRoutes.h"
 #include "platform/FileSystem.h"
+#include "screens/win/WinStep.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +37,72 @@ void answerPolls(PuzzleGame& game)
         game->tap({262, row.center.y()});
         press(game, u"ДАЛЕЕ"_qs);
     }
+}
+
+/// Whatever a solving could grant or count, on the phone and on the server.
+QJsonObject earnings(Game& game)
+{
+    const QJsonValue config = json::decode(game.files().readFile({CONFIG_NAME}));
+    const QByteArray analytics = game.files().readFile({u"analytics.log"_qs, Folder::ApplicationSupport});
+    QJsonObject found{
+        {u"hints"_qs, config[u"hints"][u"count"]},
+        {u"rating"_qs, config[u"rating"]},
+        {u"solved"_qs, config[u"solved"]},
+        {u"unlocks"_qs, analytics.count("unlock_achievement")},
+        {u"scores"_qs, analytics.count("post_score")},
+        {u"game services"_qs,
+         json::decode(game.files().readFile({u"game-services.json"_qs, Folder::ApplicationSupport}))},
+    };
+    for (const char* table : {"progress", "times", "hint_log", "marks", "comments", "user_questions"})
+        found[QString::fromLatin1(table)] = game.server->query(("SELECT * FROM " + std::string(table)).c_str());
+    // A full sync notes its time after it has sent the settings, so the next sending carries a later one.
+    QJsonObject settings =
+        json::decode(game.server->query("SELECT settings FROM accounts").at(0)[u"settings"].toString().toUtf8())
+            .toObject();
+    settings.remove(u"lastTimeSync"_qs);
+    found[u"settings"_qs] = settings;
+    return found;
+}
+
+bool toldOfTheNextAchievement(const QStringList& toasts)
+{
+    return std::ranges::any_of(toasts, [](const QString& toast) { return toast.startsWith(u"До следующего"); });
+}
+
+/// From the side menu, as a player would.
+void openTheExample(MenuGame& game)
+{
+    game.choose(u"Как играть?"_qs);
+    game->tapText(u"Начать"_qs);
+    game->wait(1s);
+    EXPECT_EQ(game->scene(), u"SceneGrid"_qs);
+}
+
+/// Answers the first win window, once it is shown.
+QString solveTheExample(MenuGame& game)
+{
+    openTheExample(game);
+    solveAll(game);
+    EXPECT_TRUE(game.waitUntil([&] { return !game->overlay().isEmpty(); }));
+    game->wait(3s); // The achievement toast lies over the window's title.
+    return game->overlay();
+}
+
+/// Closes the win window with the back key, which leaves the player on the solved puzzle.
+void backOutOfTheWin(Game& game)
+{
+    game->back();
+    game->wait(1s);
+    EXPECT_EQ(game->overlay(), QString());
+    EXPECT_EQ(game->scene(), u"SceneGrid"_qs);
+}
+
+/// Leaving the puzzle hands the settings to the server.
+void leaveThePuzzle(Game& game)
+{
+    game->tapImage(u"Images/toback.png"_qs);
+    EXPECT_TRUE(game.waitUntil([&] { return game->scene() == routes::home; }));
+    game->wait(5s);
 }
 
 /// The right letters of the revealed cells, with "." for the others.
@@ -161,6 +229,72 @@ TEST(Solving, TheExampleSurvivesATripToTheShopAndCanBeWon)
     answerPolls(game);
     EXPECT_TRUE(game->seesText(u"ОТПРАВИТЬ"_qs));
 }
+
+TEST(Solving, BackFromTheFirstWinWindowTheHintButtonShowsTheReward)
+{
+    PuzzleGame game;
+    game.startAt(PUZZLE);
+    const int hints = game.hints();
+    solveAll(game);
+    ASSERT_TRUE(game.waitUntil([&] { return game->overlay() == routes::HintsGranted; }));
+    game->wait(1s);
+    backOutOfTheWin(game);
+    EXPECT_EQ(game.hints(), hints + 5);
+    EXPECT_TRUE(game->seesText(QString::number(hints + 5)));
+    EXPECT_FALSE(game->seesText(QString::number(hints)));
+}
+
+struct ExampleTest : testing::TestWithParam<QSize> {
+    void shot(const QString& name) { game.shot(u"%1-%2"_qs.arg(name).arg(GetParam().width())); }
+
+    MenuGame game;
+};
+
+TEST_P(ExampleTest, PaysForItsFirstSolvingOnTheDeviceOnly)
+{
+    game.options.screen = GetParam();
+    game.startAtHome();
+    game.services().accountSignIn.signIn();
+    ASSERT_TRUE(game.waitUntil([&] { return game.services().user.hasCredentials(); }));
+    game->wait(3s);
+    const QJsonObject before = earnings(game);
+    // Left half-way, the example is not solved yet.
+    openTheExample(game);
+    game.solve(*game.clues().front());
+    leaveThePuzzle(game);
+
+    EXPECT_EQ(solveTheExample(game), QString(routes::HintsGranted));
+    shot(u"example-first"_qs);
+    EXPECT_TRUE(game->seesText(u"ВАМ НАЧИСЛЕНО"_qs) && game->seesText(u"5"_qs));
+    EXPECT_TRUE(toldOfTheNextAchievement(game->takeToasts()));
+    backOutOfTheWin(game);
+    shot(u"example-back"_qs);
+    EXPECT_TRUE(game->seesText(QString::number(before[u"hints"].toInt() + 5)));
+    leaveThePuzzle(game);
+
+    const QJsonObject first = earnings(game);
+    EXPECT_EQ(first[u"hints"], before[u"hints"].toInt() + 5);
+    EXPECT_GT(first[u"rating"].toInt(), before[u"rating"].toInt());
+    EXPECT_EQ(first[u"solved"], before[u"solved"].toInt() + 1);
+    EXPECT_GT(first[u"unlocks"].toInt(), before[u"unlocks"].toInt());
+    EXPECT_GT(first[u"hint_log"].toArray().size(), before[u"hint_log"].toArray().size());
+    EXPECT_EQ(first[u"settings"][u"hints"][u"count"], first[u"hints"]);
+
+    game.startAtHome();
+    game->wait(3s);
+    const QJsonObject restarted = earnings(game);
+    EXPECT_EQ(solveTheExample(game), QString(routes::WinMarkAndComment));
+    shot(u"example-second"_qs);
+    EXPECT_FALSE(game->seesText(u"ВАМ НАЧИСЛЕНО"_qs));
+    EXPECT_FALSE(toldOfTheNextAchievement(game->takeToasts()));
+    backOutOfTheWin(game);
+    leaveThePuzzle(game);
+    EXPECT_EQ(earnings(game), restarted);
+    EXPECT_EQ(restarted[u"hints"], first[u"hints"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExampleTest, testing::Values(QSize(640, 1138), QSize(1080, 2340)),
+                         [](const auto& screen) { return std::to_string(screen.param.width()); });
 
 TEST(Solving, BrokenFilesGiveTheirAlerts)
 {

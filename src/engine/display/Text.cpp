@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/display/Canvas.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 namespace kormela::ui {
@@ -24,6 +25,12 @@ double alignedShare(Align align)
 Text::Text(Stage& stage, QString text, TextStyle style)
     : DisplayObject(stage), text_(std::move(text)), style_(std::move(style))
 {}
+
+double Text::spaceWidth(Stage& stage, const TextStyle& style)
+{
+    const QFontMetricsF metrics(stage.fonts().font(style.font, qRound(style.size * LAYOUT_SCALE)));
+    return metrics.horizontalAdvance(u' ') / LAYOUT_SCALE;
+}
 
 void Text::setText(const QString& text)
 {

@@ -34,6 +34,9 @@ public:
 
     Text(Stage& stage, QString text, TextStyle style);
 
+    /// How far one space moves the next word on, in the font and size of `style`.
+    static double spaceWidth(Stage& stage, const TextStyle& style);
+
     const QString& text() const { return text_; }
     void setText(const QString& text);
     const TextStyle& style() const { return style_; }

@@ -12,8 +12,10 @@
 namespace kormela {
 
 struct HomeParams {
-    /// The puzzle that the player has just left with the back key.
+    /// The puzzle that the player has just left, with the back key or the back button.
     std::optional<int> scanword_id;
+    /// Its folder, given only by the back button.
+    std::optional<QString> pathToScanword;
 };
 
 struct ContentParams {

@@ -8,6 +8,11 @@
 
 namespace kormela {
 
+struct SettingsParams {
+    /// Where the screen was opened from. The screen does not read it.
+    QString source;
+};
+
 struct DeleteScanwordsParams {
     /// Called once, shortly after the dialog is built.
     std::function<void()> listener;
@@ -25,7 +30,7 @@ struct HowToPlayInfoParams {
 };
 
 namespace routes {
-inline constexpr ui::Route<> settings{"settings"};
+inline constexpr ui::Route<SettingsParams> settings{"settings"};
 inline constexpr ui::Route<> howtoplay{"howtoplay"};
 inline constexpr ui::Route<HowToPlayInfoParams> howtoplayInfo{"howtoplay-info"};
 inline constexpr ui::Route<DeleteScanwordsParams> deleteScanwords{"deleteScanwords"};

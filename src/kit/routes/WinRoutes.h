@@ -11,6 +11,9 @@ struct WinParams {
     int scanword_id = 0;
     /// The hints that were credited for the puzzle.
     int winReward = 0;
+    /// False when the puzzle earned nothing, as the example does after its first solving: the chain then tells of no
+    /// hints and reports no solving time.
+    bool isPaid = true;
     /// The puzzle's folder, ending with a separator; without it, the one that the catalogue names.
     std::optional<QString> pathToScanword;
     Folder systemDirectory = Folder::Documents;

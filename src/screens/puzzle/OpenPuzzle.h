@@ -32,6 +32,8 @@ struct OpenPuzzle {
         return scene ? *scene : none;
     }
     bool isLoaded() const { return gridManager != nullptr; }
+    /// Only the example lies among the game's own files; its progress is stored nowhere.
+    bool isExample() const { return folder.base == Folder::Resource; }
 
     Ref<IView> scene;
     int id = 0;

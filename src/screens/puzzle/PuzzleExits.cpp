@@ -36,7 +36,7 @@ void PuzzleExits::addToBackStack()
 void PuzzleExits::goBack()
 {
     puzzle_.view().hideKeyboard();
-    with_.backEvent.toPrevScene(backOptions(puzzle_));
+    with_.backEvent.toPrevScene({.params = HomeParams{puzzle_.id, puzzle_.folder.name}});
     with_.feedback.play(Sound::Button);
 }
 
@@ -82,7 +82,9 @@ void PuzzleExits::openVideo()
 void PuzzleExits::openSettings()
 {
     puzzle_.view().hideKeyboard();
-    func::showOverlay(with_.navigator, lifetime_, [this] { with_.navigator.gotoScene(routes::settings); });
+    func::showOverlay(with_.navigator, lifetime_, [this] {
+        with_.navigator.gotoScene(routes::settings, {.source = u"scanword_actionbar_settings"_qs});
+    });
     acknowledge(u"settings"_qs);
 }
 

@@ -92,9 +92,11 @@ void PuzzleProgress::onClueSolved()
         savePercent();
     });
     with_.timeEvents.updateLastCurrectVaveTime();
-    with_.config.addScore(1);
-    with_.analytics.postScore(with_.config.getScore());
-    with_.firstSession.incParam(u"words"_qs);
+    if (with_.win.pays()) {
+        with_.config.addScore(1);
+        with_.analytics.postScore(with_.config.getScore());
+        with_.firstSession.incParam(u"words"_qs);
+    }
     showPercentMessage();
 }
 

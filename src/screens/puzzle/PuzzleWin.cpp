@@ -6,6 +6,7 @@
 #include "model/catalogue/ScanwordStorage.h"
 #include "model/settings/ConfigManager.h"
 #include "platform/NativeUi.h"
+#include "platform/Preferences.h"
 #include "screens/puzzle/Feedback.h"
 #include "screens/puzzle/OpenPuzzle.h"
 #include "services/account/AchievementSolvedList.h"
@@ -22,31 +23,53 @@ namespace kormela::puzzle {
 void PuzzleWin::onWin()
 {
     puzzle_.isCompleted = true;
-    const int reward = with_.remoteConfig.getWinReward();
-    store(reward);
-
-    showAchievementToast(with_.config.getSolved());
-    unlockAchievements(with_.config.getSolved());
-    with_.serverLog.logHints(u"win_scanword"_qs);
+    const bool isPaid = pays();
+    const int reward = isPaid ? with_.remoteConfig.getWinReward() : 0;
+    store();
+    if (isPaid)
+        pay(reward);
 
     puzzle_.view().hideKeyboard();
     with_.adManager.hide(AdType::Banner);
     with_.feedback.play(Sound::Complete);
-    with_.winFlow.init({puzzle_.id, reward, puzzle_.folder.name, puzzle_.folder.base});
+    with_.winFlow.init({.scanword_id = puzzle_.id,
+                        .winReward = reward,
+                        .isPaid = isPaid,
+                        .pathToScanword = puzzle_.folder.name,
+                        .systemDirectory = puzzle_.folder.base});
 
-    with_.firstSession.incParam(u"scanwords"_qs);
-    with_.firstSession.incParam(u"hint_scanword_complete"_qs, reward);
+    if (isPaid) {
+        with_.firstSession.incParam(u"scanwords"_qs);
+        with_.firstSession.incParam(u"hint_scanword_complete"_qs, reward);
+    }
 }
 
-void PuzzleWin::store(int reward)
+bool PuzzleWin::pays() const
+{
+    return !puzzle_.isExample() || !with_.preferences.isSet(PREFERENCE_EXAMPLE_SOLVED);
+}
+
+void PuzzleWin::pay(int reward)
+{
+    // Marked first: an end of the process in between may cost the example's reward, but never pays it twice.
+    if (puzzle_.isExample())
+        with_.preferences.save(PREFERENCE_EXAMPLE_SOLVED, true);
+    // One write of the settings holds both, so the puzzle is never counted without its reward.
+    with_.config.addHints(reward);
+    with_.config.setSolved(with_.config.getSolved() + 1);
+    puzzle_.view().setCountHints(with_.config.getHints());
+
+    showAchievementToast(with_.config.getSolved());
+    unlockAchievements(with_.config.getSolved());
+    with_.serverLog.logHints(u"win_scanword"_qs);
+}
+
+void PuzzleWin::store()
 {
     with_.catalog.transaction([this] {
         with_.storage.setScanwordStatusComplete(puzzle_.id);
         with_.storage.saveSolvingTime(puzzle_.id, puzzle_.solvingTime);
     });
-    // One write of the settings holds both, so the puzzle is never counted without its reward.
-    with_.config.addHints(reward);
-    with_.config.setSolved(with_.config.getSolved() + 1);
 }
 
 void PuzzleWin::showAchievementToast(int solved)

@@ -1,6 +1,8 @@
 /// What the last clue brings: the solved status, achievements, the reward and the start of the win flow.
 #pragma once
 
+#include <QString>
+
 namespace kormela {
 class AchievementSolvedList;
 class AdManager;
@@ -10,6 +12,7 @@ class ConfigManager;
 class FirstSession;
 class GooglePlayGameServices;
 class NativeUi;
+class Preferences;
 class RemoteConfig;
 class ScanwordStorage;
 class ServerLog;
@@ -22,6 +25,9 @@ namespace kormela::puzzle {
 class Feedback;
 struct OpenPuzzle;
 
+/// Set once the example has been solved on the device, so that solving it again earns nothing.
+inline const QString PREFERENCE_EXAMPLE_SOLVED = u"isExampleSolved"_qs;
+
 class PuzzleWin {
 public:
     struct Collaborators {
@@ -33,6 +39,7 @@ public:
         GooglePlayGameServices& gameServices;
         AdManager& adManager;
         NativeUi& nativeUi;
+        Preferences& preferences;
         ServerLog& serverLog;
         SessionLog& sessionLog;
         Composite& analytics;
@@ -44,9 +51,12 @@ public:
     PuzzleWin(OpenPuzzle& puzzle, const Collaborators& collaborators) : puzzle_(puzzle), with_(collaborators) {}
 
     void onWin();
+    /// Whether solving the open puzzle still earns anything. The example earns only the first time on the device.
+    bool pays() const;
 
 private:
-    void store(int reward);
+    void pay(int reward);
+    void store();
     void showAchievementToast(int solved);
     void unlockAchievements(int solved);
 

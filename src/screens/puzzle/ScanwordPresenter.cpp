@@ -63,8 +63,8 @@ ScanwordPresenter::ScanwordPresenter(const Collaborators& with)
       failures_(puzzle_, {with.device, with.nativeUi, with.sessionLog, with.crashLogs, with.backEvent, with.storage,
                           loader_.saveManager()}),
       win_(puzzle_, {with.catalog, with.storage, with.config, with.remoteConfig, with.achievements, with.gameServices,
-                     with.adManager, with.nativeUi, with.serverLog, with.sessionLog, with.analytics, with.firstSession,
-                     feedback_, *with.winFlow}),
+                     with.adManager, with.nativeUi, with.preferences, with.serverLog, with.sessionLog, with.analytics,
+                     with.firstSession, feedback_, *with.winFlow}),
       progress_(puzzle_, {with.catalog, with.storage, loader_.saveManager(), with.config, with.timeEvents,
                           with.nativeUi, with.analytics, with.firstSession, feedback_, win_}),
       timers_(puzzle_, {with.clock, with.config, with.remoteConfig, with.storage, feedback_}),
@@ -78,7 +78,7 @@ void ScanwordPresenter::create(IView& view, Owner owner, const ScanwordScenePara
 {
     const int id = params.scanword_id.value_or(puzzle_.id);
     // The example always starts afresh, but a visit to the shop or the settings must not undo it.
-    const bool isBackAtExample = !params.pathToScanword && puzzle_.folder.base == Folder::Resource;
+    const bool isBackAtExample = !params.pathToScanword && puzzle_.isExample();
     const std::shared_ptr<const GridData> earlier = isBackAtExample ? puzzle_.grid : nullptr;
     puzzle_ = {.scene = {view, std::move(owner)},
                .id = id,

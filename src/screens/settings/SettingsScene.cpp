@@ -34,7 +34,7 @@ SettingsScene::SettingsScene(SettingsPresenter& presenter, const ConfigManager& 
     : presenter_(presenter), config_(config), audioPlayer_(audioPlayer), backEvent_(backEvent)
 {}
 
-void SettingsScene::create(const ui::NoParams&)
+void SettingsScene::create(const SettingsParams&)
 {
     view().addImage({screen().origin(), ui::TOP_LEFT}, u"Images/background_shop.png"_qs, screen().actualSize());
     view().add<ActionBar>().addBackAndTitle({.text = u"Настройки"_qs}, [this] { onBack(); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scenes/Scene.h"
+#include "kit/routes/SettingsRoutes.h"
 #include "screens/settings/IView.h"
 
 namespace kormela {
@@ -18,7 +19,7 @@ namespace kormela::settings {
 
 class SettingsPresenter;
 
-class SettingsScene final : public ui::Scene<>, public IView {
+class SettingsScene final : public ui::Scene<SettingsParams>, public IView {
 public:
     SettingsScene(SettingsPresenter& presenter, const ConfigManager& config, AudioPlayer& audioPlayer,
                   BackEvent& backEvent);
@@ -27,7 +28,7 @@ public:
     void setIsAllowSound(bool isAllowed) override { isAllowSound_ = isAllowed; }
 
 private:
-    void create(const ui::NoParams&) override;
+    void create(const SettingsParams&) override;
     void show(ui::Phase phase) override;
     void hide(ui::Phase phase) override;
 

@@ -36,7 +36,8 @@ void MarkAndComment::create(Ref<IMarkAndCommentView> view, const WinStepParams& 
     view_ = std::move(view);
     params_ = params;
     mark_ = 0;
-    if (with_.user.id)
+    // A solving that earned nothing is not counted among the player's times either.
+    if (with_.user.id && params_.puzzle.isPaid)
         with_.apiServer.setTimeScanword(*with_.user.id, scanwordId(), with_.storage.getSolvingTime(scanwordId()),
                                         with_.storage.getSolvingStartTime(scanwordId()));
 }

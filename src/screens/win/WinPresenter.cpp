@@ -13,7 +13,8 @@ constexpr std::array CHAIN{routes::HintsGranted, routes::WinMarkAndComment, rout
 void WinPresenter::init(const WinParams& params)
 {
     params_ = {.puzzle = params, .listener = guarded(lifetime_, [this] { nextView(); })};
-    step_ = 0;
+    // Without hints granted there is nothing for the first window to tell.
+    step_ = params.isPaid ? 0 : 1;
     nextView();
 }
 

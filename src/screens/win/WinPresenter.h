@@ -1,4 +1,4 @@
-/// Shows the five win windows, one after the other, over the solved puzzle.
+/// Shows the five win windows, one after the other, over the solved puzzle; the first only when hints were granted.
 #pragma once
 
 #include "base/Lifetime.h"

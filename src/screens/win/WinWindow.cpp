@@ -46,7 +46,6 @@ ui::Rect& addCard(ui::Group& parent, const ui::Place& place, QSizeF size)
 
 ui::Group& addTitleLine(ui::Group& parent, double y, const TitleLine& words)
 {
-    constexpr double SPACE_IN_FONT_SIZES = 0.3;
     ui::Group& line = parent.addGroup({MIDDLE_X, y});
     const bool hasWhite = std::ranges::any_of(words, isWhite);
     double left = 0;
@@ -54,7 +53,8 @@ ui::Group& addTitleLine(ui::Group& parent, double y, const TitleLine& words)
         ui::DisplayObject& drawn = addWord(line, word, hasWhite && !isWhite(word));
         drawn.setX(left + drawn.width() / 2);
         drawn.setRotation(word.rotation);
-        left += drawn.width() + SPACE_IN_FONT_SIZES * word.fontSize;
+        // The space follows a word's card, which would otherwise lie over the next word.
+        left += drawn.width() + ui::Text::spaceWidth(line.stage(), {.font = word.font, .size = word.fontSize});
     }
     line.setAnchorChildren(true);
     return line;

@@ -1,6 +1,8 @@
 #include "app/scenes/PuzzleScenes.h"
 #include "base/Error.h"
 #include "fixtures/TestServices.h"
+#include "kit/routes/CatalogueRoutes.h"
+#include "kit/routes/SettingsRoutes.h"
 #include "kit/routes/ShopRoutes.h"
 #include "kit/routes/SocialRoutes.h"
 #include "kit/routes/WinRoutes.h"
@@ -300,6 +302,27 @@ TEST_F(ScanwordPresenterTest, FriendsAreAskedOnlyAboutASelectedClue)
     presenter->onTouchAskFriends();
     EXPECT_EQ(navigator.overlay, routes::help);
     EXPECT_EQ(counter(u"menu_bar_friends"_qs), 1);
+}
+
+TEST_F(ScanwordPresenterTest, TheBackButtonNamesThePuzzleAndTheSettingsWhereTheyWereOpened)
+{
+    navigator.scene = routes::home;
+    services.backEvent.addToStack();
+    navigator.scene = routes::SceneGrid;
+    open(rowsPuzzle(2));
+
+    presenter->onTouchBack();
+    ASSERT_TRUE(navigator.finishWait());
+    EXPECT_EQ(navigator.scene, routes::home);
+    const auto home = navigator.params<HomeParams>();
+    EXPECT_EQ(home.scanword_id, ID);
+    EXPECT_EQ(home.pathToScanword, FOLDER);
+
+    presenter->onTouchSettingsTap();
+    ASSERT_TRUE(navigator.finishWait());
+    EXPECT_EQ(navigator.scene, routes::settings);
+    EXPECT_EQ(navigator.params<SettingsParams>().source, u"scanword_actionbar_settings"_qs);
+    EXPECT_EQ(counter(u"menu_bar_settings"_qs), 1);
 }
 
 TEST_F(ScanwordPresenterTest, FailuresAreReportedOnADeviceAndSurfaceInTheSimulator)
