@@ -323,9 +323,11 @@ TEST_F(CatalogueFlow, CommentsComeFromTheServer)
     game->wait(3s);
     game.services().apiServer.sendComment(5, u"Хороший сканворд, только про кита было трудно догадаться!"_qs);
     game->wait(5s);
-    game.server->query("INSERT INTO comments (user_id, scanword_id, comment) SELECT user_id, 5, '😀' FROM comments");
+    game.server->query("INSERT INTO comments (user_id, scanword_id, comment) "
+                       "SELECT user_id, 5, '😀' FROM comments UNION ALL SELECT user_id, 5, char(10, 9) FROM comments");
     navigator.showOverlay(routes::comments, CommentsParams{5});
     EXPECT_TRUE(comesTo(u":)"_qs));
+    EXPECT_TRUE(game->seesText(u"😀"_qs));
     EXPECT_TRUE(game->seesText(u"Хороший сканворд, только про кита было трудно догадаться!"_qs));
     game.shot(u"comments"_qs);
     game->tapImage(CROSS);
