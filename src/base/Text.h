@@ -21,6 +21,10 @@ QString twoDigits(qint64 number);
 /// Cuts at the first space or comma from `limit` bytes of UTF-8 on and adds "...".
 QString cropText(const QString& text, qsizetype limit);
 
+/// The columns that a fixed-width font gives the text: none for marks, controls and other invisible characters, two for
+/// wide East Asian characters and emoji, one for every other character.
+int displayWidth(const QString& text);
+
 QString encodeToBase64(const QString& text);
 QString decodeFromBase64(const QString& text);
 

@@ -67,7 +67,7 @@ void PopupMessage::fillWindow()
     if (!options_.imageFill.isEmpty())
         return window_.setFillPicture(resource(options_.imageFill));
     window_.setFillColor(options_.colorWindow);
-    window_.setStroke(STROKE_WIDTH, options_.colorWindow);
+    window_.setStroke(STROKE_WIDTH, options_.colorBorder.value_or(options_.colorWindow));
 }
 
 void PopupMessage::addPicture(double side)

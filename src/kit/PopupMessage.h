@@ -52,6 +52,8 @@ public:
         /// For `TouchWindow` it answers whether the touch is consumed; otherwise its answer is not used.
         std::function<bool(const PopupEvent&)> listener;
         bool autoHide = true;
+        /// The window's outline; by default that of `colorWindow`.
+        std::optional<Color> colorBorder;
     };
 
     PopupMessage(ui::Stage& stage, const DeviceInfo& device, const QString& text, Options options);

@@ -33,6 +33,19 @@ TEST(CropText, CutsAtTheFirstBreakFromTheByteLimitOn)
         EXPECT_EQ(cropText(text, limit), expected) << limit;
 }
 
+TEST(DisplayWidth, CountsTheColumnsOfAFixedWidthFont)
+{
+    const struct {
+        QString text;
+        int columns;
+    } cases[] = {
+        {{}, 0},         {u"\n\t\r"_qs, 0}, {u"е\u0301ж"_qs, 2}, {u"a\u200Db\u200B"_qs, 2},
+        {u"№ 5$"_qs, 4}, {u"日本"_qs, 4},   {u"😀!"_qs, 3},       {u"\u00AD"_qs, 1},
+    };
+    for (const auto& [text, columns] : cases)
+        EXPECT_EQ(displayWidth(text), columns) << qPrintable(text);
+}
+
 TEST(Encodings, CarryCyrillic)
 {
     EXPECT_EQ(urlEscape(u"a_Z9 -.я"_qs), u"a_Z9%20%2d%2e%d1%8f"_qs);

@@ -199,40 +199,81 @@ TEST_F(CatalogueFlow, AFailedDownloadSaysWhyAndCanBeRetried)
     EXPECT_TRUE(nextAlert().startsWith(u"Этот сканворд исчез"));
 }
 
+/// A content server that has only the archive of series 4, and sends no more of it than `sent`.
+struct ArchiveLine {
+    ArchiveLine()
+    {
+        QFile archive(LocalServer::builtContentFolder() + u"/scanword/series_4.zip"_qs);
+        EXPECT_TRUE(archive.open(QIODevice::ReadOnly));
+        whole = archive.readAll();
+        EXPECT_TRUE(line.listen(QHostAddress::LocalHost));
+        QObject::connect(&line, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = line.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                const bool isArchive = socket->readAll().contains(".zip");
+                if (isArchive)
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(whole.size()) +
+                                  "\r\n\r\n" + sent);
+                else
+                    socket->write("HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\nNo such file");
+                if (!isArchive || !isHeld)
+                    socket->disconnectFromHost();
+            });
+        });
+    }
+    int port() const { return line.serverPort(); }
+
+    QByteArray whole;
+    QByteArray sent;
+    /// Keeps the connection of a cut archive open, so that its download waits for the rest.
+    bool isHeld = false;
+    QTcpServer line;
+};
+
 TEST_F(CatalogueFlow, ADownloadCutOffMidwayIsRetried)
 {
-    QFile archive(LocalServer::builtContentFolder() + u"/scanword/series_4.zip"_qs);
-    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
-    const QByteArray whole = archive.readAll();
-    QByteArray sent = whole.first(whole.size() / 2);
-    QTcpServer line;
-    ASSERT_TRUE(line.listen(QHostAddress::LocalHost));
-    QObject::connect(&line, &QTcpServer::newConnection, [&] {
-        QTcpSocket* socket = line.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
-            if (socket->readAll().contains(".zip"))
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(whole.size()) + "\r\n\r\n" +
-                              sent);
-            else
-                socket->write("HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\nNo such file");
-            socket->disconnectFromHost();
-        });
-    });
+    ArchiveLine archive;
+    archive.sent = archive.whole.first(archive.whole.size() / 2);
     start();
     game.stop();
     game.files().deleteDir({u"covers"_qs, Folder::Caches});
-    moveContentServer(line.serverPort());
+    moveContentServer(archive.port());
     start();
     EXPECT_EQ(game.files().listFiles({u"covers"_qs, Folder::Caches}), QStringList()) << "an error page is no cover";
 
     game->tap(findTile(44));
     ASSERT_TRUE(comesTo(u"Проверьте подключение в Интернет"_qs));
     EXPECT_FALSE(game.files().fileIsExists({u"series_4.zip"_qs, Folder::Temporary}));
-    sent = whole;
+    archive.sent = archive.whole;
     game->tapText(u"Повторить"_qs);
     ASSERT_TRUE(comesTo(u"Далее"_qs));
     game->tapText(u"Далее"_qs);
     EXPECT_TRUE(game.waitUntil([&] { return game->scene() == routes::SceneGrid; }, 5s));
+    game.stop();
+}
+
+TEST_F(CatalogueFlow, ADownloadLeftForAnotherScreenTakesItsDialogWithIt)
+{
+    ArchiveLine archive;
+    archive.sent = archive.whole.first(archive.whole.size() / 3);
+    archive.isHeld = true;
+    start();
+    game.stop();
+    moveContentServer(archive.port());
+    start();
+
+    game->tap(findTile(44));
+    ASSERT_TRUE(comesTo(u"Загрузка..."_qs));
+    game->drag({3, 300}, {250, 300}, 100ms);
+    game->wait(1s);
+    game->tapText(u"Магазин"_qs);
+    ASSERT_TRUE(game.waitUntil([&] { return game->scene() == routes::shop; }));
+    game->back();
+    ASSERT_TRUE(game.waitUntil([&] { return game->scene() == routes::home; }));
+    game->wait(1s);
+    EXPECT_FALSE(game->seesText(u"Загрузка..."_qs)) << "the download has stopped, and its dialog would wait for ever";
+    game->tap(findTile(44));
+    EXPECT_TRUE(comesTo(u"Загрузка..."_qs));
     game.stop();
 }
 
@@ -323,9 +364,11 @@ TEST_F(CatalogueFlow, CommentsComeFromTheServer)
     game->wait(3s);
     game.services().apiServer.sendComment(5, u"Хороший сканворд, только про кита было трудно догадаться!"_qs);
     game->wait(5s);
-    game.server->query("INSERT INTO comments (user_id, scanword_id, comment) SELECT user_id, 5, '😀' FROM comments");
+    game.server->query("INSERT INTO comments (user_id, scanword_id, comment) "
+                       "SELECT user_id, 5, '😀' FROM comments UNION ALL SELECT user_id, 5, char(10, 9) FROM comments");
     navigator.showOverlay(routes::comments, CommentsParams{5});
     EXPECT_TRUE(comesTo(u":)"_qs));
+    EXPECT_TRUE(game->seesText(u"😀"_qs));
     EXPECT_TRUE(game->seesText(u"Хороший сканворд, только про кита было трудно догадаться!"_qs));
     game.shot(u"comments"_qs);
     game->tapImage(CROSS);

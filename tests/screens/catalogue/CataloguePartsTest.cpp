@@ -2,6 +2,7 @@
 #include "platform/Zip.h"
 #include "screens/catalogue/banner/Banner.h"
 #include "screens/catalogue/browser/SeriesDownload.h"
+#include "screens/catalogue/comments/CommentsOverlay.h"
 #include "screens/catalogue/tiles/ComingSoonItemView.h"
 #include "screens/catalogue/tiles/OlderListScanwordsManager.h"
 #include "screens/catalogue/tiles/QueueDownload.h"
@@ -35,6 +36,24 @@ TEST(SeriesArchive, MayNotReplaceTheGamesOwnFiles)
         EXPECT_FALSE(mayComeFromArchive(QString::fromUtf8(entry))) << entry;
     for (const char* entry : {"series_1", "series_1/2/data.json", "series_1/config.json"})
         EXPECT_TRUE(mayComeFromArchive(QString::fromUtf8(entry))) << entry;
+}
+
+TEST(CommentText, KeepsLettersDigitsPunctuationSymbolsAndSpaces)
+{
+    const struct {
+        QString comment;
+        QString shown;
+    } cases[] = {
+        {u"Цена 5$ + 2 = 7, № 12!"_qs, u"Цена 5$ + 2 = 7, № 12!"_qs},
+        {u"ё\u0301ж\u200D\uE000"_qs, u"ёж"_qs},
+        {u"😀"_qs, u"😀"_qs},
+        {u" "_qs, u" "_qs},
+        {u"\n\t"_qs, u":)"_qs},
+        {u"\u0301\u200D\uE000"_qs, u":)"_qs},
+        {{}, u":)"_qs},
+    };
+    for (const auto& [comment, shown] : cases)
+        EXPECT_EQ(comments::CommentsOverlay::shownText(comment), shown) << qPrintable(comment);
 }
 
 TEST_F(CatalogueParts, ACutDownloadIsRetriedAndALateUnpackingDoesNotEndTheNextOne)

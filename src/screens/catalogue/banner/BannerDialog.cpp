@@ -11,6 +11,8 @@ namespace {
 
 constexpr double MARGIN = 10;
 constexpr double ROW_HEIGHT = 32;
+/// From the content area's left edge, which on a wide screen lies right of the screen's.
+constexpr double BAR_LEFT = 15;
 /// What the bar and the button leave between them.
 constexpr double STATUS_HEIGHT = 23;
 const QString LOADING = u"Загрузка..."_qs;
@@ -44,7 +46,7 @@ void BannerDialog::addProgress()
 {
     const QSizeF size(pictureArea_.width(), ROW_HEIGHT);
     bar_ = &addWidget<ui::ProgressView>(
-        {panel_.center().x(), panel_.bottom() - 100, ui::TOP},
+        {BAR_LEFT, panel_.bottom() - 100, ui::TOP_LEFT},
         {.size = size,
          .isAnimated = true,
          .sheet = ui::ImageSheet(u"Libs/Images/progress_sheet_banner.png"_qs, {384, 64}, {64, 64}, 6),

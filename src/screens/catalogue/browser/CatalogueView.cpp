@@ -27,6 +27,7 @@ void CatalogueView::addList(ui::Group& view, Look look)
 {
     view_ = &view;
     popupColor_ = look.popupColor;
+    popupBorderColor_ = look.popupBorderColor;
     const TileList::Options options{
         .listener = [this](const ListTouchEvent& event) { onListTouch(event); },
         .scanwordCreator = ScanwordItemView::create,
@@ -196,7 +197,8 @@ void CatalogueView::addPopup(const QString& title, const QString& text, std::fun
                                           listener(event);
                                           return true;
                                       },
-                                  .autoHide = false};
+                                  .autoHide = false,
+                                  .colorBorder = popupBorderColor_};
     options.colorWindow = popupColor_.value_or(options.colorWindow);
     PopupMessage& popup = view_->add<PopupMessage>(device, text, std::move(options));
     if (!firstPopup_)

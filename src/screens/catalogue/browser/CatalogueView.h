@@ -40,8 +40,9 @@ protected:
     struct Look {
         double tileMarginBottom = 0;
         ICommingSoonCreator comingSoonCreator;
-        /// Without it the popups have their usual one.
+        /// Without them the popups have their usual window, whose outline is of its colour.
         std::optional<Color> popupColor;
+        std::optional<Color> popupBorderColor;
     };
 
     CatalogueView(const Collaborators& collaborators, CataloguePresenter& presenter)
@@ -86,6 +87,7 @@ private:
     ui::Group* view_ = nullptr;
     ListScanwordsManager* list_ = nullptr;
     std::optional<Color> popupColor_;
+    std::optional<Color> popupBorderColor_;
     Ref<PopupMessage> firstPopup_;
     bool isAllowSound_ = false;
 };

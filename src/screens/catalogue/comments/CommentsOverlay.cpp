@@ -21,14 +21,6 @@ constexpr double BUBBLE_LEFT = (LIST_WIDTH - BUBBLE_WIDTH) / 2;
 constexpr double TAIL_SIDE = 0.02 * CONTENT_WIDTH;
 constexpr double TEXT_SIZE = 12;
 
-QString readableText(const QString& encoded)
-{
-    static const QRegularExpression unreadable(uR"([^\p{L}\p{Nd}\p{P}\s])"_qs,
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    const QString text = decodeFromBase64(encoded).remove(unreadable);
-    return text.isEmpty() ? u":)"_qs : text;
-}
-
 void addBubble(ui::Group& bubbles, const CommentRecord& record, double top)
 {
     ui::Rect& bubble = bubbles.addRoundedRect({BUBBLE_LEFT, top, ui::TOP_LEFT}, {BUBBLE_WIDTH, 0},
@@ -36,9 +28,9 @@ void addBubble(ui::Group& bubbles, const CommentRecord& record, double top)
     bubbles.addImage({BUBBLE_LEFT, top, ui::BOTTOM_LEFT}, u"Images/comment-angle.png"_qs, QSizeF(TAIL_SIDE, TAIL_SIDE));
     bubbles.addText({BUBBLE_LEFT, top - TAIL_SIDE / 2, ui::BOTTOM_LEFT}, record.user_name,
                     {.font = FONT_BOLD, .size = TEXT_SIZE, .color = BLUE});
-    const ui::Text& text =
-        bubbles.addText({BUBBLE_LEFT + 12, top + 2, ui::TOP_LEFT}, readableText(record.comment),
-                        {.font = FONT_REGULAR, .size = TEXT_SIZE, .color = BLACK, .width = BUBBLE_WIDTH - 20});
+    const ui::Text& text = bubbles.addText(
+        {BUBBLE_LEFT + 12, top + 2, ui::TOP_LEFT}, CommentsOverlay::shownText(decodeFromBase64(record.comment)),
+        {.font = FONT_REGULAR, .size = TEXT_SIZE, .color = BLACK, .width = BUBBLE_WIDTH - 20});
     bubble.setHeight(text.height() + 8);
 
     const QRectF box = bubble.bounds().translated(0, 8);
@@ -46,6 +38,16 @@ void addBubble(ui::Group& bubbles, const CommentRecord& record, double top)
 }
 
 } // namespace
+
+QString CommentsOverlay::shownText(QString comment)
+{
+    // Letters, digits, punctuation and spaces stay. Punctuation takes in the symbols, as it does in patterns, so "+",
+    // "$" and "№" stay too.
+    static const QRegularExpression unreadable(uR"([^\p{L}\p{Nd}\p{P}\p{S}\s])"_qs,
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    comment.remove(unreadable);
+    return displayWidth(comment) == 0 ? u":)"_qs : comment;
+}
 
 void CommentsOverlay::createGread(const std::vector<CommentRecord>& comments)
 {

@@ -10,6 +10,9 @@ class CommentsOverlay final : public ui::Scene<std::optional<CommentsParams>>, p
 public:
     explicit CommentsOverlay(CommentsOverlayPresenter& presenter) : presenter_(presenter) {}
 
+    /// What a bubble shows of a decoded comment: ":)" when nothing visible is left of it.
+    static QString shownText(QString comment);
+
 private:
     void create(const std::optional<CommentsParams>& params) override { presenter_.create({*this, *this}, params); }
     void hide(ui::Phase phase) override { presenter_.onHide(phase); }

@@ -28,7 +28,8 @@ void HomeScene::create(const HomeParams&)
     };
     with().panels._slidemenu = own_.sidebar.newSidebar([] { return false; }, {.VERSION_POSITION = u"left|bottom"_qs});
     addActionBar();
-    addList(view(), {.comingSoonCreator = addComingSoon, .popupColor = Color::bytes(0, 120, 191)});
+    addList(view(),
+            {.comingSoonCreator = addComingSoon, .popupColor = Color::bytes(0, 120, 191), .popupBorderColor = WHITE});
     own_.presenter.create({*this, *this});
 }
 
