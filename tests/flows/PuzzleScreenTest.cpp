@@ -366,6 +366,33 @@ TEST_P(PuzzleScreenOn, ShowsTheTutorialThePopupsAndTheOverlays)
     EXPECT_EQ(game->scene(), QString(routes::shop));
 }
 
+TEST_P(PuzzleScreenOn, SlidesTheMenuItemsOutOverTheMenuPicture)
+{
+    startAt(PUZZLE_13_BY_17);
+    shot(u"menu-open"_qs);
+    const QString menu = u"Images/menuBar_back.png"_qs;
+    game->tapImage(menu);
+    game->wait(1s);
+    ASSERT_FALSE(game->seesImage(CART));
+    const auto shown = game->images();
+    const QPointF center = std::ranges::find(shown, menu, &Sighting::name)->center;
+    const auto texts = game->texts();
+    const QPointF count = std::ranges::find(texts, u"0"_qs, &Sighting::name)->center;
+
+    game->tapImage(menu);
+    game->wait(24ms);
+    shot(u"menu-sliding"_qs);
+    for (const QPointF point : {center, count}) {
+        const auto* front = dynamic_cast<const ui::Shape*>(game->stage().touches().objectsAt(point).front());
+        ASSERT_TRUE(front && front->picture());
+        EXPECT_NE(front->picture()->name, menu) << "an item lies over the picture and its text";
+    }
+
+    game->wait(1s);
+    shot(u"menu-open-again"_qs);
+    EXPECT_TRUE(game->seesImage(CART));
+}
+
 TEST_P(PuzzleScreenOn, ShowsEveryEdition)
 {
     for (const QString& edition : {u"bivoro"_qs, u"keyword"_qs, u"scanword"_qs}) {
