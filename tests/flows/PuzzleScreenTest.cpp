@@ -90,6 +90,88 @@ TEST(PuzzleScreen, NoPanOrPinchEntersALetterOrSpendsAHint)
     EXPECT_EQ(game.hints(), hints - 1) << "a slow tap is still a tap";
 }
 
+/// The cell whose view lies at a point of the screen, if any.
+const Cell* cellUnder(PuzzleGame& game, QPointF point)
+{
+    for (const Cell* cell : game.cells())
+        if (game.grid().getCell(cell->getX(), cell->getY())->getView().contentBounds().contains(point))
+            return cell;
+    return nullptr;
+}
+
+const LetterBivoro* openLetter(const Cell* cell)
+{
+    const auto* letter = dynamic_cast<const LetterBivoro*>(cell);
+    return letter && !letter->isLock() ? letter : nullptr;
+}
+
+/// How many letters differ.
+int changes(const QString& before, const QString& after)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        count += before[i] != after[i];
+    return count;
+}
+
+TEST(PuzzleScreen, AQuickSecondTapNearTheFirstGoesToItsCellWhereverTheGridHasGlided)
+{
+    PuzzleGame game;
+    game.startAt(PUZZLE_13_BY_17);
+    ui::Touches& touches = game->stage().touches();
+    game->pinch(MIDDLE, 2);
+    game->wait(1s);
+    EXPECT_NEAR(game.grid().xScale(), 2 * CONTENT_WIDTH / game.grid().width(), 1e-6) << "twice the fit";
+    const double side = SCANWORD_CELL_SIZE * game.grid().xScale();
+    const auto tapAt = [&](QPointF point) {
+        touches.press(0, point);
+        game->wait(32ms);
+        touches.release(0, point);
+    };
+
+    // Far enough from the middle that the glide puts another cell under the finger.
+    const QPointF point = MIDDLE + QPointF(-2, 3) * side;
+    const LetterBivoro* first = openLetter(cellUnder(game, point));
+    ASSERT_TRUE(first);
+    QString entered = game.entered();
+    tapAt(point);
+    EXPECT_EQ(first->getUserChar(), first->getUpperChar());
+    EXPECT_EQ(changes(entered, game.entered()), 1);
+
+    entered = game.entered();
+    game->wait(200ms);
+    ASSERT_NE(cellUnder(game, point), first) << "the grid has not glided";
+    tapAt(point);
+    EXPECT_EQ(first->getUserChar(), first->getLowerChar());
+    EXPECT_EQ(changes(entered, game.entered()), 1) << "no other cell changes";
+
+    entered = game.entered();
+    game->wait(400ms);
+    const LetterBivoro* under = openLetter(cellUnder(game, point));
+    ASSERT_TRUE(under && under != first && under->getUserChar().isEmpty());
+    tapAt(point);
+    EXPECT_EQ(under->getUserChar(), under->getUpperChar()) << "a tap 400 ms later goes to the cell under it";
+    EXPECT_EQ(changes(entered, game.entered()), 1);
+
+    // Soon after a tap, but half a cell away from it.
+    entered = game.entered();
+    game->wait(200ms);
+    const QPointF aside = point + QPointF(side / 2, 0);
+    const LetterBivoro* beside = openLetter(cellUnder(game, aside));
+    ASSERT_TRUE(beside && beside != under && beside->getUserChar().isEmpty());
+    tapAt(aside);
+    EXPECT_EQ(beside->getUserChar(), beside->getUpperChar());
+    EXPECT_EQ(changes(entered, game.entered()), 1);
+
+    // Neither a pan nor a pinch that begins there enters anything.
+    entered = game.entered();
+    game->wait(100ms);
+    game->drag(aside, aside + QPointF(side, side));
+    game->wait(100ms);
+    game->pinch(aside, 1.5);
+    EXPECT_EQ(game.entered(), entered);
+}
+
 TEST(PuzzleScreen, FollowsAFastMouseIsSharpAtRestAndThenPaintsNothing)
 {
     PuzzleGame game;
@@ -282,6 +364,33 @@ TEST_P(PuzzleScreenOn, ShowsTheTutorialThePopupsAndTheOverlays)
     shot(u"shop-prompt"_qs);
     game->tapText(popup().text().text());
     EXPECT_EQ(game->scene(), QString(routes::shop));
+}
+
+TEST_P(PuzzleScreenOn, SlidesTheMenuItemsOutOverTheMenuPicture)
+{
+    startAt(PUZZLE_13_BY_17);
+    shot(u"menu-open"_qs);
+    const QString menu = u"Images/menuBar_back.png"_qs;
+    game->tapImage(menu);
+    game->wait(1s);
+    ASSERT_FALSE(game->seesImage(CART));
+    const auto shown = game->images();
+    const QPointF center = std::ranges::find(shown, menu, &Sighting::name)->center;
+    const auto texts = game->texts();
+    const QPointF count = std::ranges::find(texts, u"0"_qs, &Sighting::name)->center;
+
+    game->tapImage(menu);
+    game->wait(24ms);
+    shot(u"menu-sliding"_qs);
+    for (const QPointF point : {center, count}) {
+        const auto* front = dynamic_cast<const ui::Shape*>(game->stage().touches().objectsAt(point).front());
+        ASSERT_TRUE(front && front->picture());
+        EXPECT_NE(front->picture()->name, menu) << "an item lies over the picture and its text";
+    }
+
+    game->wait(1s);
+    shot(u"menu-open-again"_qs);
+    EXPECT_TRUE(game->seesImage(CART));
 }
 
 TEST_P(PuzzleScreenOn, ShowsEveryEdition)

@@ -109,6 +109,18 @@ TEST_F(QuestionsList, SolvesAPlainPuzzle)
     EXPECT_FALSE(isKeyboardShown());
 }
 
+TEST_F(QuestionsList, HidesTheKeyboardAsSoonAsItStartsToFadeOut)
+{
+    openThreeWords(u"scanword"_qs);
+    tapBox(u"Зверь"_qs, 0);
+    ASSERT_TRUE(isKeyboardShown());
+    game.services().navigator.gotoScene(routes::SceneGrid, {}, ui::fade());
+    game->wait(16ms);
+    EXPECT_FALSE(isKeyboardShown()) << "not at the end of the fade";
+    game->wait(1s);
+    EXPECT_FALSE(game.services().panels.keyboard || game->seesImage(HINT_KEY));
+}
+
 TEST_F(QuestionsList, SolvesAKeywordPuzzle)
 {
     openThreeWords(u"keyword"_qs);

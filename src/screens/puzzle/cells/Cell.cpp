@@ -15,9 +15,8 @@ Cell::Cell(const kormela::Cell& cell, ui::Rect& rect) : cell_(cell), rect_(rect)
 
 void Cell::addTouchListener(CellListener listener)
 {
-    rect_.addTouchListener([this, listener = std::move(listener)](const ui::TouchEvent& event) {
-        return listener({event, *this, event.isEnded() ? letterOfTap() : std::nullopt});
-    });
+    rect_.addTouchListener(
+        [this, listener = std::move(listener)](const ui::TouchEvent& event) { return listener(touchOf(event)); });
 }
 
 void Cell::setRectColor(Color color)

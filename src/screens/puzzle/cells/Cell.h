@@ -56,6 +56,11 @@ public:
     virtual void setTextQuestion(const QString& /*text*/) {}
 
     void addTouchListener(CellListener listener);
+    /// What the listener is told of a touch that goes to this cell, whether or not it is under the finger.
+    CellTouch touchOf(const ui::TouchEvent& event)
+    {
+        return {event, *this, event.isEnded() ? letterOfTap() : std::nullopt};
+    }
     const kormela::Cell& getDataCell() const { return cell_; }
     ui::Rect& getView() const { return rect_; }
     // The rectangle's centre at creation.

@@ -32,6 +32,8 @@ MenuBar::MenuBar(ui::Stage& stage, PictureButton& menu, Color textColor, Shared&
     hintText_ = &addText(
         {center.x(), center.y() + lampSide / 2 - 3}, u"0"_qs,
         {.font = FONT_BOLD, .size = 14, .color = textColor, .width = menu.width(), .align = ui::Align::Center});
+    // The items slide out over the picture, and over its text, which would otherwise show on them as they pass.
+    menuItemsGroup_.toFront();
 }
 
 PictureButton& MenuBar::addButton(const QString& name, const QString& file, std::function<void()> listener,

@@ -1,4 +1,4 @@
-/// The menu of the puzzle scene: a tap on its picture slides a column of buttons out from under it, or back.
+/// The menu of the puzzle scene: a tap on its picture slides a column of buttons out of it, or back.
 #pragma once
 
 #include "engine/display/Group.h"

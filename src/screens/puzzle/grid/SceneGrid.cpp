@@ -7,6 +7,7 @@
 #include "kit/zoom/ZoomGridBordersController.h"
 #include "model/puzzle/Question.h"
 #include "platform/BannerHeight.h"
+#include "platform/Clock.h"
 #include "platform/DpiLib.h"
 #include "screens/puzzle/ScanwordPresenter.h"
 #include "screens/puzzle/grid/PictureButton.h"
@@ -110,7 +111,8 @@ void SceneGrid::addTable()
     ui::Rect& table = view().addBackdrop(TRANSPARENT);
     table.toBack();
     table.addTouchListener([this](const ui::TouchEvent& event) {
-        zoom_.sendEventTouch(event);
+        if (!onTouchOverGrid(event, nullptr))
+            zoom_.sendEventTouch(event);
         return true;
     });
     table.setWheelListener([this](const ui::WheelEvent& event) { zoom_.sendEventWheel(event); });
@@ -120,7 +122,7 @@ void SceneGrid::showScanword(const ShownPuzzle& puzzle)
 {
     gridData_ = puzzle.grid;
     const auto onCell = [this](const cells::CellTouch& event) {
-        onTouchCell(event);
+        onTouchOverGrid(event.touch, &event.target);
         return false;
     };
     grid_ = view().add<ViewGrid>(*gridData_, onCell,
@@ -135,10 +137,27 @@ void SceneGrid::showScanword(const ShownPuzzle& puzzle)
     addTable();
 }
 
-void SceneGrid::onTouchCell(const cells::CellTouch& event)
+/// Every touch on a cell, or on the blank screen around them, comes here before the zoom sees it. Answers whether it
+/// was a tap, which has then gone to the zoom too.
+bool SceneGrid::onTouchOverGrid(const ui::TouchEvent& touch, const cells::Cell* under)
 {
-    if (!zoom_.isTap(event.touch))
-        return;
+    if (!grid_)
+        return false;
+    const auto place = [](const Cell& cell) { return QPoint(cell.getX(), cell.getY()); };
+    const Milliseconds now = stage().clock().uptime();
+    const double side = SCANWORD_CELL_SIZE * grid_->xScale();
+    const std::optional<QPoint> target =
+        taps_.target(touch, under ? std::optional(place(under->getDataCell())) : std::nullopt, side, now);
+    cells::Cell* cell = target ? grid_->getCell(target->x(), target->y()) : nullptr;
+    if (!cell || !zoom_.isTap(touch))
+        return false;
+    taps_.tapped(touch, *target, side, now);
+    onTapCell(cell->touchOf(touch));
+    return true;
+}
+
+void SceneGrid::onTapCell(const cells::CellTouch& event)
+{
     const Cell& cell = event.target.getDataCell();
     const auto select = [&] {
         if (&cell != activeLetter_)

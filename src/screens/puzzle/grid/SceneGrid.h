@@ -7,6 +7,7 @@
 #include "screens/puzzle/IView.h"
 #include "screens/puzzle/PopupsScanword.h"
 #include "screens/puzzle/grid/MenuBar.h"
+#include "screens/puzzle/grid/RepeatedTaps.h"
 #include "screens/puzzle/grid/ViewGrid.h"
 
 #include <memory>
@@ -70,7 +71,8 @@ private:
     void addTable();
     void applyOptions();
 
-    void onTouchCell(const cells::CellTouch& event);
+    bool onTouchOverGrid(const ui::TouchEvent& touch, const cells::Cell* under);
+    void onTapCell(const cells::CellTouch& event);
     void onTouchGrid(const ui::TouchEvent& event);
 
     ScanwordPresenter& presenter_;
@@ -90,6 +92,7 @@ private:
     std::shared_ptr<const GridData> gridData_;
     Ref<ViewGrid> grid_;
     Zoom zoom_;
+    RepeatedTaps taps_;
     const Cell* activeLetter_ = nullptr;
     bool isHintMode_ = false;
     PuzzleViewOptions options_;

@@ -54,7 +54,9 @@ void SceneQuestionsList::show(ui::Phase phase)
 
 void SceneQuestionsList::hide(ui::Phase phase)
 {
-    if (phase == ui::Phase::Did) {
+    if (phase == ui::Phase::Will) {
+        hideKeyboard();
+    } else {
         popups_->removeAllPopup();
         // Left in place, it would be brought up over the grid by a picture that closes there.
         destroyKeyboard();
