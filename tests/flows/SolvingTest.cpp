@@ -293,6 +293,30 @@ TEST_P(ExampleTest, PaysForItsFirstSolvingOnTheDeviceOnly)
     EXPECT_EQ(restarted[u"hints"], first[u"hints"]);
 }
 
+TEST(Solving, TheExampleLeftUnfinishedEarnsNoMoreThanSolvedInOneGo)
+{
+    MenuGame game;
+    game.startAtHome();
+    game->wait(3s);
+    const auto rating = [&] { return earnings(game)[u"rating"].toInt(); };
+    const int before = rating();
+    int words = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        openTheExample(game);
+        const auto clues = game.clues();
+        words = static_cast<int>(clues.size());
+        for (const Question* clue : clues | std::views::take(words / 2))
+            if (!clue->isLock())
+                game.solve(*clue);
+        leaveThePuzzle(game);
+    }
+    // In one go, every word but the last, which wins the puzzle, earns a point.
+    EXPECT_EQ(rating() - before, words - 1);
+
+    EXPECT_EQ(solveTheExample(game), QString(routes::HintsGranted));
+    EXPECT_EQ(rating() - before, words - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ExampleTest, testing::Values(QSize(640, 1138), QSize(1080, 2340)),
                          [](const auto& screen) { return std::to_string(screen.param.width()); });
 

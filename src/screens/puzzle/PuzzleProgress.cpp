@@ -92,7 +92,7 @@ void PuzzleProgress::onClueSolved()
         savePercent();
     });
     with_.timeEvents.updateLastCurrectVaveTime();
-    if (with_.win.pays()) {
+    if (with_.win.scoresWord()) {
         with_.config.addScore(1);
         with_.analytics.postScore(with_.config.getScore());
         with_.firstSession.incParam(u"words"_qs);

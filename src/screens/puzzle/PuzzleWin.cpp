@@ -49,6 +49,21 @@ bool PuzzleWin::pays() const
     return !puzzle_.isExample() || !with_.preferences.isSet(PREFERENCE_EXAMPLE_SOLVED);
 }
 
+bool PuzzleWin::scoresWord()
+{
+    if (!puzzle_.isExample())
+        return true;
+    if (!pays())
+        return false;
+    // In one go, every word but the last earns a point: the last one wins the puzzle instead.
+    const int scored = with_.preferences.value(PREFERENCE_EXAMPLE_WORDS_SCORED).toInt();
+    if (scored >= puzzle_.counts.total - 1)
+        return false;
+    // Counted first, for the same reason as the mark below.
+    with_.preferences.save(PREFERENCE_EXAMPLE_WORDS_SCORED, scored + 1);
+    return true;
+}
+
 void PuzzleWin::pay(int reward)
 {
     // Marked first: an end of the process in between may cost the example's reward, but never pays it twice.

@@ -27,6 +27,9 @@ struct OpenPuzzle;
 
 /// Set once the example has been solved on the device, so that solving it again earns nothing.
 inline const QString PREFERENCE_EXAMPLE_SOLVED = u"isExampleSolved"_qs;
+/// The example's words that have earned a point on the device. The example starts afresh at every visit, so without
+/// it a player who never solves its last word could earn its points again and again.
+inline const QString PREFERENCE_EXAMPLE_WORDS_SCORED = u"exampleWordsScored"_qs;
 
 class PuzzleWin {
 public:
@@ -53,6 +56,9 @@ public:
     void onWin();
     /// Whether solving the open puzzle still earns anything. The example earns only the first time on the device.
     bool pays() const;
+    /// Whether a word just solved earns its point, and if so counts it. The example's words earn theirs once on the
+    /// device, as though it had been solved in one go.
+    bool scoresWord();
 
 private:
     void pay(int reward);
