@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace kormela {
 namespace {
 

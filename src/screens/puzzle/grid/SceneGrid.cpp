@@ -148,7 +148,9 @@ bool SceneGrid::onTouchOverGrid(const ui::TouchEvent& touch, const cells::Cell* 
     const double side = SCANWORD_CELL_SIZE * grid_->xScale();
     const std::optional<QPoint> target =
         taps_.target(touch, under ? std::optional(place(under->getDataCell())) : std::nullopt, side, now);
-    cells::Cell* cell = target ? grid_->getCell(target->x(), target->y()) : nullptr;
+    if (!target)
+        return false;
+    cells::Cell* cell = grid_->getCell(target->x(), target->y());
     if (!cell || !zoom_.isTap(touch))
         return false;
     taps_.tapped(touch, *target, side, now);
