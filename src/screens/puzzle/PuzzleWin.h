@@ -54,13 +54,13 @@ public:
     PuzzleWin(OpenPuzzle& puzzle, const Collaborators& collaborators) : puzzle_(puzzle), with_(collaborators) {}
 
     void onWin();
-    /// Whether solving the open puzzle still earns anything. The example earns only the first time on the device.
-    bool pays() const;
     /// Whether a word just solved earns its point, and if so counts it. The example's words earn theirs once on the
     /// device, as though it had been solved in one go.
     bool scoresWord();
 
 private:
+    /// Whether solving the open puzzle still earns anything. The example earns only the first time on the device.
+    bool pays() const;
     void pay(int reward);
     void store();
     void showAchievementToast(int solved);
