@@ -20,6 +20,11 @@ double alignedShare(Align align)
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
+QFont layoutFont(Stage& stage, const TextStyle& style)
+{
+    return stage.fonts().font(style.font, qRound(style.size * LAYOUT_SCALE));
+}
+
 } // namespace
 
 Text::Text(Stage& stage, QString text, TextStyle style)
@@ -28,7 +33,7 @@ Text::Text(Stage& stage, QString text, TextStyle style)
 
 double Text::spaceWidth(Stage& stage, const TextStyle& style)
 {
-    const QFontMetricsF metrics(stage.fonts().font(style.font, qRound(style.size * LAYOUT_SCALE)));
+    const QFontMetricsF metrics(layoutFont(stage, style));
     return metrics.horizontalAdvance(u' ') / LAYOUT_SCALE;
 }
 
@@ -111,7 +116,7 @@ QSizeF Text::layOut(QTextLayout& layout) const
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    layout.setFont(stage().fonts().font(style_.font, qRound(style_.size * LAYOUT_SCALE)));
+    layout.setFont(layoutFont(stage(), style_));
     layout.setText(QString(text_).replace(u'\n', QChar::LineSeparator));
 
     double width = style_.width * LAYOUT_SCALE;
